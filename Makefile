@@ -1,0 +1,30 @@
+# Thin wrappers over CMake. `make run` starts Vexlar, `make test` builds and runs every test,
+# `make bench` runs the benchmarks. Each installs what it needs first.
+BUILD ?= build
+CMAKE_ARGS ?=
+CTEST_ARGS ?=
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+run: build
+	@scripts/run-vexlar $(BUILD)
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure $(CTEST_ARGS)
+
+bench: build
+	@scripts/run-benchmarks $(BUILD)
+
+clean:
+	@rm -rf $(BUILD)

@@ -1,0 +1,21 @@
+#pragma once
+// The rule by which every number typed into the panel becomes a double: blanks, an optional
+// sign, digits with an optional ".", an optional exponent, trailing blanks. The separator is
+// always ".", whatever the locale. A text of any other shape is refused, with the place where
+// it goes wrong.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct NumberReading {
+    bool IsNumber = false;
+    double Value = 0.0;           // the correctly rounded value, when IsNumber
+    std::size_t ErrorPosition = 0; // 0-based index of the first character that breaks the shape
+                                   // (the text's length when the text ends too early)
+    std::string Problem;           // what is wrong there, as a short phrase for the user
+};
+
+// Reads a whole text. A magnitude that does not round to a finite double throws
+// FloatFault "Floating point overflow"; a tiny one gives a subnormal or zero.
+NumberReading ReadNumber(std::string_view text);

@@ -1,0 +1,73 @@
+#pragma once
+// The state and the operations of the view window's 3-D drawing engine: projections, the
+// viewport mapping, segment and box drawing and the raster they draw on. The view window
+// TDraw3D is this engine with controls added; everything here works without a display.
+
+#include "Canvas.h"
+#include "Geometry.h"
+#include "Raster.h"
+
+#include <array>
+#include <cstdint>
+
+class ViewEngine {
+public:
+    static constexpr int CurveCapacity = 801; // room in the scratch arrays of the sphere path
+    static constexpr int CurveSamples = 21;   // samples the sphere path takes of a segment
+
+    ViewEngine() = default;
+    ViewEngine(const ViewEngine&) = delete;
+    ViewEngine& operator=(const ViewEngine&) = delete;
+
+    // The engine's fields, all zero at creation. Nothing in the program writes ProjectionKind,
+    // Eye or PlaneNormal, so it draws with the parallel projection alone.
+    uint8_t ProjectionKind = 0; // 0, 1 parallel; 2 central, then parallel; 3 and above sphere
+    TPoint3D Eye;
+    TPoint3D PlaneNormal;
+    double ScaleX = 0.0;  // pixels per plane unit along x
+    double ScaleY = 0.0;  // pixels per plane unit along y
+    double OffsetX = 0.0; // pixel column of plane x = 0
+    double OffsetY = 0.0; // pixel row of plane y = 0
+    TPoint3D AxisEndX;
+    TPoint3D AxisEndY;
+    TPoint3D AxisEndZ;
+    TPoint3D AxisOrigin;
+    TPoint2D IPrime; // plane images of the unit vectors along x, y and z
+    TPoint2D JPrime;
+    TPoint2D KPrime;
+    double XMin = 0.0; // the visible window of the drawing plane
+    double XMax = 0.0;
+    double YMin = 0.0;
+    double YMax = 0.0;
+    std::array<TPoint3D, CurveCapacity> CurvePoints{};
+    std::array<TPoint3D, CurveCapacity> CurveImages{};
+
+    // A new white raster of the given size, in place of the old one.
+    void SetImageSize(int32_t width, int32_t height);
+    // Every pixel of the raster to one colour, row by row; marks the raster changed.
+    void FillImage(uint8_t red, uint8_t green, uint8_t blue);
+
+    // The viewport mapping: plane x from xMin to xMax onto columns 0 to the raster's width,
+    // plane y from yMax to yMin onto rows 0 to its height.
+    void SetWindow(double xMin, double xMax, double yMin, double yMax);
+    int32_t ScreenX(double x) const;
+    int32_t ScreenY(double y) const;
+
+    void ParallelProject(const TPoint3D& P, TPoint2D& Q) const;
+    void CentralProject(const TPoint3D& P, TPoint3D& Q) const; // Q.W is left as it was
+    void SphereProject(const TPoint3D& P, TPoint3D& Q) const;  // Q.W is left as it was
+
+    // Draws from P to Q (end pixel left out) through the projection ProjectionKind selects.
+    void DrawSegment(const TPoint3D& P, const TPoint3D& Q, uint8_t red, uint8_t green, uint8_t blue);
+    // The twelve edges: A B C D as a loop, then A' B' C' D', then A A', B B', C C', D D'.
+    void DrawBox(const TBox& box, uint8_t red, uint8_t green, uint8_t blue);
+
+    Raster& Image() { return raster_; }
+    const Raster& Image() const { return raster_; }
+    Canvas& Pen() { return canvas_; }
+    const Canvas& Pen() const { return canvas_; }
+
+private:
+    Raster raster_;
+    Canvas canvas_{raster_};
+};
