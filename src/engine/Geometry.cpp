@@ -1,1 +1,119 @@
+// The transforms of points and boxes by 4 x 4 matrices, and the matrices of the elementary
+// motions. Sums are formed in extended precision and rounded to double where they are stored.
 #include "Geometry.h"
+
+#include "Arithmetic.h"
+
+#include <cassert>
+#include <cmath>
+
+double& TPoint3D::operator[](int index) {
+    assert(index >= 0 && index < 4);
+    switch (index) {
+    case 0:
+        return X;
+    case 1:
+        return Y;
+    case 2:
+        return Z;
+    default:
+        return W;
+    }
+}
+
+double TPoint3D::operator[](int index) const {
+    assert(index >= 0 && index < 4);
+    switch (index) {
+    case 0:
+        return X;
+    case 1:
+        return Y;
+    case 2:
+        return Z;
+    default:
+        return W;
+    }
+}
+
+void TransformPoint(const TPoint3D& P, const TMatrix4& M, TPoint3D& Q) {
+    // Copies first: Q may be the same record as P.
+    const TPoint3D point = P;
+    const TMatrix4 matrix = M;
+    Q = TPoint3D{};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            // Each partial sum is stored before the next term is added, so an overflow
+            // leaves the last partial sum in place.
+            Q[column] = StoreDouble(static_cast<Extended>(point[row]) * matrix.M[row][column] +
+                                    static_cast<Extended>(Q[column]));
+        }
+    }
+}
+
+void TransformBox(const TBox& S, const TMatrix4& M, TBox& R) {
+    const TBox source = S;
+    const TMatrix4 matrix = M;
+    for (int corner = 0; corner < 8; ++corner)
+        TransformPoint(source[corner], matrix, R[corner]);
+}
+
+namespace {
+
+TMatrix4 Identity() {
+    TMatrix4 matrix;
+    for (int index = 0; index < 4; ++index)
+        matrix.M[index][index] = 1.0;
+    return matrix;
+}
+
+// Cosine and sine of the double angle, taken in extended precision and stored as doubles.
+struct CosineSine {
+    double Cosine;
+    double Sine;
+};
+
+CosineSine CosineSineOf(double angle) {
+    // The sine of an infinite angle is undefined: the FPU calls that an invalid operation.
+    if (std::isinf(angle))
+        throw FloatFault(FloatFaultKind::InvalidOperation);
+    const Extended extendedAngle = angle;
+    return {StoreDouble(std::cos(extendedAngle)), StoreDouble(std::sin(extendedAngle))};
+}
+
+} // namespace
+
+void MakeTranslation(const TPoint3D& V, TMatrix4& M) {
+    const TPoint3D vector = V;
+    M = Identity();
+    M.M[3][0] = vector.X;
+    M.M[3][1] = vector.Y;
+    M.M[3][2] = vector.Z;
+}
+
+void MakeRotationX(double angle, TMatrix4& M) {
+    const auto [cosine, sine] = CosineSineOf(angle);
+    M = Identity();
+    M.M[1][1] = cosine;
+    M.M[1][2] = sine;
+    M.M[2][1] = -sine;
+    M.M[2][2] = cosine;
+}
+
+void MakeRotationY(double angle, TMatrix4& M) {
+    const auto [cosine, sine] = CosineSineOf(angle);
+    // +sin in row 0 and -sin in row 2 turn +x towards +z.
+    M = Identity();
+    M.M[0][0] = cosine;
+    M.M[0][2] = sine;
+    M.M[2][0] = -sine;
+    M.M[2][2] = cosine;
+}
+
+void MakeRotationZ(double angle, TMatrix4& M) {
+    const auto [cosine, sine] = CosineSineOf(angle);
+    M = Identity();
+    M.M[0][0] = cosine;
+    M.M[0][1] = sine;
+    M.M[1][0] = -sine;
+    M.M[1][1] = cosine;
+}
