@@ -186,12 +186,12 @@ private slots:
         QTest::newRow("rounded after every addition")
             << TPoint3D{0x1p53, 1, 1, 0} << Matrix({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1})
             << TPoint3D{0x1p53, 0, 0, 0};
-        // The product keeps 64 bits and the sum 1 + 2^-53 (+ 2^-104 lost) then ties to 1; a
-        // product rounded to double would give 1 + 2^-52.
+        // (1 + 2^-30)^2 = 1 + 2^-29 + 2^-60 fits 64 bits but not 53, so after subtracting its
+        // double the extended product leaves 2^-60; a product rounded to double would leave 0.
         QTest::newRow("product kept in extended precision")
-            << TPoint3D{1, 1 + 0x1p-52, 0, 0}
-            << Matrix({1, 0, 0, 0, 0x1p-53 * (1 + 0x1p-52), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})
-            << TPoint3D{1, 0, 0, 0};
+            << TPoint3D{1, 1 + 0x1p-30, 0, 0}
+            << Matrix({-(1 + 0x1p-29), 0, 0, 0, 1 + 0x1p-30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1})
+            << TPoint3D{0x1p-60, 0, 0, 0};
         QTest::newRow("every column of a general matrix")
             << TPoint3D{1, 2, 3, 4} << Matrix({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
             << TPoint3D{90, 100, 110, 120};
