@@ -53,7 +53,7 @@ struct Axis {
 };
 
 // The inner loop: `count` pixels from byte offset `at`, a step along the major axis each time
-// and along the minor axis whenever the remainder passes 2 x major. NOT-XOR is an exclusive
+// and along the minor axis whenever the remainder reaches 2 x major. NOT-XOR is an exclusive
 // or with the inverted pen, since NOT (pen XOR pixel) = pixel XOR (NOT pen).
 template <PenMode Mode>
 void WalkLine(uint8_t* bits, std::ptrdiff_t at, int64_t count, std::ptrdiff_t majorStride,
