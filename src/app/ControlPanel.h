@@ -1,0 +1,83 @@
+#pragma once
+// The control panel TControl_Panel and the animation it runs: reading the scene from the
+// panel, the run of 333 frames paced by Timer1, and the program's quit and exit requests.
+// The unit's routines ReadBox, DrawAxes and WaitForTick work on its globals.
+
+#include "Geometry.h"
+#include "ui_ControlPanel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <stdexcept>
+#include <string>
+
+class QLineEdit;
+class QTimer;
+
+// A field of the panel whose text is not a number, or whose number is too large for a double.
+// It names the field so the panel can hand it back to the user.
+class FieldFailure : public std::runtime_error {
+public:
+    FieldFailure(QLineEdit* field, const std::string& message) : std::runtime_error(message), field_(field) {}
+    QLineEdit* Field() const { return field_; }
+
+private:
+    QPointer<QLineEdit> field_;
+};
+
+// Thrown out of a run's wait once "Exit" was clicked, so every run unwinds without another frame.
+struct RunAbandoned {};
+
+class TControl_Panel : public QWidget, public Ui::TControl_Panel {
+    Q_OBJECT
+
+public:
+    // Runs nested by "Start" during a run stop here: deeper ones would only eat the stack.
+    static constexpr int MaxRunNesting = 32;
+
+    explicit TControl_Panel(QWidget* parent = nullptr);
+    ~TControl_Panel() override;
+
+    QTimer* Timer1 = nullptr; // Paces the frames; not a control, so it is built in code.
+
+    // Copies i', j', k' and the visible window from the panel into Draw3D's fields.
+    void Setting();
+
+    int RunDepth() const { return runDepth_; }
+    bool QuitRequested() const { return quitRequested_; }
+    bool ExitRequested() const { return exitRequested_; }
+
+public slots:
+    void Movies();
+    void Exit();
+    void Timer1Timer();
+    // The view window was closed: the program ends now, or when the outermost run returns.
+    void ViewWindowClosed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void SetDrawCaption();
+    void Run();
+    void KeepOuterSize();
+
+    int runDepth_ = 0;
+    bool quitRequested_ = false;
+    bool exitRequested_ = false;
+    QMargins sizedForMargins_;
+};
+
+extern TControl_Panel* Control_Panel;
+extern TBox Box;
+extern TBox NewBox;
+extern bool TickFlag;
+
+// Reads the 24 corner coordinates from the panel into Box, then sets every W to 1.
+void ReadBox();
+// Sets the axis points from Draw3D's window and draws the three axes in red.
+void DrawAxes();
+// Returns at the next tick of Timer1, dispatching every event meanwhile.
+void WaitForTick();

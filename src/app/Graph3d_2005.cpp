@@ -1,0 +1,62 @@
+// The view window: its form, its sizing to the raster and its repaints.
+
+#include "Graph3d_2005.h"
+
+#include "PanelFont.h"
+
+#include <QCloseEvent>
+
+TDraw3D* Draw3D = nullptr;
+
+TDraw3D::TDraw3D(QWidget* parent) : QWidget(parent) {
+    Draw3D = this; // Before the form is built: everything reaches the window through it.
+    setupUi(this);
+    setFont(PanelFont(10));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    FollowClientArea();
+}
+
+TDraw3D::~TDraw3D() {
+    if (Draw3D == this)
+        Draw3D = nullptr;
+}
+
+void TDraw3D::SetImageSize(int32_t width, int32_t height) {
+    panelFollowsWindow_ = false;
+    Panel->resize(width, height);
+    imageFollowsPanel_ = false;
+    Image->SetPicture(nullptr); // The old raster's memory goes away next.
+    ViewEngine::SetImageSize(width, height);
+    Image->SetPicture(&Bitmap());
+    Image->resize(width, height);
+    Image->setVisible(true);
+    FollowClientArea();
+}
+
+void TDraw3D::RepaintChanged() {
+    const PixelRect changed = Bitmap().TakeChangedRect();
+    if (!changed.IsEmpty())
+        Image->update(changed.Left, changed.Top, changed.Width(), changed.Height());
+}
+
+void TDraw3D::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    emit CloseRequested();
+}
+
+void TDraw3D::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FollowClientArea();
+}
+
+void TDraw3D::FollowClientArea() {
+    if (panelFollowsWindow_)
+        Panel->setGeometry(rect());
+    const QRect insideBevel = Panel->contentsRect();
+    if (imageFollowsPanel_)
+        Image->setGeometry(insideBevel);
+    MemoryImage->setGeometry(insideBevel);
+}

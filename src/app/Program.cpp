@@ -1,0 +1,35 @@
+// The program body: the application owns both windows from their creation to the end.
+
+#include "Program.h"
+
+#include "ControlPanel.h"
+#include "Graph3d_2005.h"
+
+#include <QApplication>
+
+void CreateWindows() {
+    // The panel keeps itself in Control_Panel; DestroyWindows deletes it.
+    auto* panel = new TControl_Panel;
+    panel->show();
+    panel->activateWindow();
+    panel->Start_Button->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void DestroyWindows() {
+    if (Draw3D != nullptr)
+        Draw3D->hide();
+    if (Control_Panel != nullptr)
+        Control_Panel->hide();
+    delete Draw3D;
+    delete Control_Panel;
+}
+
+int RunProgram() {
+    // Closing the view window ends the program through the panel; closing the panel only
+    // hides it. Neither may end the program behind their backs.
+    QApplication::setQuitOnLastWindowClosed(false);
+    CreateWindows();
+    const int exitCode = QApplication::exec();
+    DestroyWindows();
+    return exitCode;
+}
