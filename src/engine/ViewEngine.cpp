@@ -1,1 +1,175 @@
+// The view window's engine: the raster operations, the viewport mapping, the three
+// projections and segment and box drawing, with every formula in extended precision.
 #include "ViewEngine.h"
+
+#include "Arithmetic.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstring>
+
+void ViewEngine::SetImageSize(int32_t width, int32_t height) {
+    // The new raster comes marked changed, which asks the window for a repaint.
+    raster_.Reset(width, height);
+}
+
+void ViewEngine::FillImage(uint8_t red, uint8_t green, uint8_t blue) {
+    const int32_t width = raster_.Width();
+    const int32_t height = raster_.Height();
+    if (width == 0 || height == 0)
+        return;
+    const std::size_t rowBytes = static_cast<std::size_t>(raster_.BytesPerLine());
+    // Row 0 is written pixel by pixel, or by memset when one byte serves all three channels;
+    // every further row is a copy of it, which costs what a memset costs.
+    uint8_t* firstRow = raster_.Row(0);
+    if (red == green && green == blue) {
+        std::memset(firstRow, red, rowBytes);
+    } else {
+        for (int32_t column = 0; column < width; ++column) {
+            uint8_t* pixel = firstRow + static_cast<std::size_t>(column) * Raster::BytesPerPixel;
+            pixel[0] = blue;
+            pixel[1] = green;
+            pixel[2] = red;
+        }
+    }
+    for (int32_t row = 1; row < height; ++row)
+        std::memcpy(raster_.Row(row), firstRow, rowBytes);
+    raster_.MarkChanged(PixelRect{0, 0, width, height});
+}
+
+void ViewEngine::SetWindow(double xMin, double xMax, double yMin, double yMax) {
+    const Extended width = raster_.Width();
+    const Extended height = raster_.Height();
+    // Each field is stored before the next step reads it, so a fault in a later step keeps
+    // the earlier fields' new values.
+    ScaleX = StoreDouble(Divide(width, static_cast<Extended>(xMax) - xMin));
+    ScaleY = StoreDouble(Divide(height, static_cast<Extended>(yMax) - yMin));
+    OffsetX = StoreDouble(-static_cast<Extended>(xMin) * ScaleX);
+    OffsetY = StoreDouble(static_cast<Extended>(yMax) * ScaleY);
+}
+
+int32_t ViewEngine::ScreenX(double x) const {
+    return RoundToPixel(static_cast<Extended>(ScaleX) * x + OffsetX);
+}
+
+int32_t ViewEngine::ScreenY(double y) const {
+    return RoundToPixel(static_cast<Extended>(OffsetY) - static_cast<Extended>(ScaleY) * y);
+}
+
+void ViewEngine::ParallelProject(const TPoint3D& P, TPoint2D& Q) const {
+    const TPoint3D point = P;
+    Q.X = StoreDouble(static_cast<Extended>(IPrime.X) * point.X + static_cast<Extended>(JPrime.X) * point.Y +
+                      static_cast<Extended>(KPrime.X) * point.Z);
+    Q.Y = StoreDouble(static_cast<Extended>(IPrime.Y) * point.X + static_cast<Extended>(JPrime.Y) * point.Y +
+                      static_cast<Extended>(KPrime.Y) * point.Z);
+}
+
+namespace {
+
+// (P - E) x factor + E, one component, stored.
+double AlongLine(double point, double eye, double factor) {
+    return StoreDouble((static_cast<Extended>(point) - eye) * factor + eye);
+}
+
+} // namespace
+
+void ViewEngine::CentralProject(const TPoint3D& P, TPoint3D& Q) const {
+    const TPoint3D point = P;
+    const TPoint3D eye = Eye;
+    const TPoint3D normal = PlaneNormal;
+    // -N.E, stored; the plane passes through the origin.
+    const double numerator =
+        StoreDouble(-static_cast<Extended>(normal.X) * eye.X - static_cast<Extended>(normal.Y) * eye.Y -
+                    static_cast<Extended>(normal.Z) * eye.Z);
+    const Extended denominator = (static_cast<Extended>(point.X) - eye.X) * normal.X +
+                                 (static_cast<Extended>(point.Y) - eye.Y) * normal.Y +
+                                 (static_cast<Extended>(point.Z) - eye.Z) * normal.Z;
+    const double t = StoreDouble(Divide(numerator, denominator));
+    Q.X = AlongLine(point.X, eye.X, t);
+    Q.Y = AlongLine(point.Y, eye.Y, t);
+    Q.Z = AlongLine(point.Z, eye.Z, t);
+}
+
+void ViewEngine::SphereProject(const TPoint3D& P, TPoint3D& Q) const {
+    const TPoint3D point = P;
+    const TPoint3D eye = Eye;
+    const Extended eyeX = eye.X;
+    const Extended eyeY = eye.Y;
+    const Extended eyeZ = eye.Z;
+    // The radius of the sphere about the eye that touches the unit sphere.
+    const double radius = StoreDouble(std::sqrt(eyeX * eyeX + eyeY * eyeY + eyeZ * eyeZ) - 1.0L);
+    const Extended deltaX = eyeX - point.X;
+    const Extended deltaY = eyeY - point.Y;
+    const Extended deltaZ = eyeZ - point.Z;
+    const Extended distance = std::sqrt(deltaX * deltaX + deltaY * deltaY + deltaZ * deltaZ);
+    const double scale = StoreDouble(Divide(radius, distance));
+    Q.X = AlongLine(point.X, eye.X, scale);
+    Q.Y = AlongLine(point.Y, eye.Y, scale);
+    Q.Z = AlongLine(point.Z, eye.Z, scale);
+}
+
+void ViewEngine::DrawSegment(const TPoint3D& P, const TPoint3D& Q, uint8_t red, uint8_t green, uint8_t blue) {
+    // Copies: P or Q may be one of the scratch entries the sphere path overwrites.
+    const TPoint3D start = P;
+    const TPoint3D end = Q;
+    const uint32_t color = Canvas::PackColor(red, green, blue);
+    if (ProjectionKind >= 3) {
+        // t is a stored double compared with the extended 1.05; the step is the extended 0.05.
+        // That takes 21 samples, the last at t = 1.0000000000000002.
+        double t = 0.0;
+        int count = 0;
+        while (static_cast<Extended>(t) <= 1.05L) {
+            assert(count < CurveCapacity);
+            TPoint3D& sample = CurvePoints[count];
+            sample.X = StoreDouble((static_cast<Extended>(end.X) - start.X) * t + start.X);
+            sample.Y = StoreDouble((static_cast<Extended>(end.Y) - start.Y) * t + start.Y);
+            sample.Z = StoreDouble((static_cast<Extended>(end.Z) - start.Z) * t + start.Z);
+            SphereProject(sample, CurveImages[count]);
+            ++count;
+            t = StoreDouble(static_cast<Extended>(t) + 0.05L);
+        }
+        TPoint2D p;
+        ParallelProject(CurveImages[0], p);
+        canvas_.SetPenColor(color);
+        const int32_t firstX = ScreenX(p.X);
+        canvas_.MoveTo(firstX, ScreenY(p.Y));
+        for (int index = 1; index < count; ++index) {
+            ParallelProject(CurveImages[index], p);
+            const int32_t x = ScreenX(p.X);
+            canvas_.LineTo(x, ScreenY(p.Y));
+        }
+        return;
+    }
+    TPoint3D startInPlane = start;
+    TPoint3D endInPlane = end;
+    if (ProjectionKind == 2) {
+        CentralProject(start, startInPlane);
+        CentralProject(end, endInPlane);
+    }
+    TPoint2D p;
+    TPoint2D q;
+    ParallelProject(startInPlane, p);
+    ParallelProject(endInPlane, q);
+    // All four coordinates before the pen moves, so a fault here draws nothing.
+    const int32_t x1 = ScreenX(p.X);
+    const int32_t y1 = ScreenY(p.Y);
+    const int32_t x2 = ScreenX(q.X);
+    const int32_t y2 = ScreenY(q.Y);
+    canvas_.SetPenColor(color);
+    canvas_.MoveTo(x1, y1);
+    canvas_.LineTo(x2, y2);
+}
+
+void ViewEngine::DrawBox(const TBox& box, uint8_t red, uint8_t green, uint8_t blue) {
+    // The face A B C D as a loop, then A' B' C' D', then the four edges between them; the
+    // order and direction are fixed, so drawing the box again erases it edge by edge.
+    static constexpr int Edges[12][2] = {
+        {TBox::A, TBox::B},           {TBox::B, TBox::C},           {TBox::C, TBox::D},
+        {TBox::D, TBox::A},           {TBox::APrime, TBox::BPrime}, {TBox::BPrime, TBox::CPrime},
+        {TBox::CPrime, TBox::DPrime}, {TBox::DPrime, TBox::APrime}, {TBox::A, TBox::APrime},
+        {TBox::B, TBox::BPrime},      {TBox::C, TBox::CPrime},      {TBox::D, TBox::DPrime},
+    };
+    const TBox corners = box;
+    for (const auto& edge : Edges)
+        DrawSegment(corners[edge[0]], corners[edge[1]], red, green, blue);
+}
