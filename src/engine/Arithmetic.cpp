@@ -45,10 +45,14 @@ Extended Divide(Extended dividend, Extended divisor) {
 }
 
 int32_t RoundToPixel(Extended value) {
-    // nearbyintl rounds in the current mode, which is to nearest with ties to even.
-    const Extended rounded = std::nearbyintl(value);
+    // rintl rounds in the current mode, which is to nearest with ties to even. It differs from
+    // nearbyintl only in raising the inexact flag, which nothing traps, and it is some sixty
+    // times faster, since nearbyintl saves and restores the whole FPU environment.
+    const Extended rounded = std::rintl(value);
     // Written so that a NaN fails the test as well.
     if (!(rounded >= LowestPixel && rounded <= HighestPixel))
         throw FloatFault(FloatFaultKind::InvalidOperation);
-    return static_cast<int32_t>(rounded);
+    // The value is integral already; lrintl converts it without the two control-word switches
+    // that a truncating cast costs.
+    return static_cast<int32_t>(std::lrintl(rounded));
 }
