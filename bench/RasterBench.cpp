@@ -1,8 +1,9 @@
-// Benchmarks of the raster and the pen: a whole-raster fill written row by row beside a plain
+// Benchmarks of the raster and the pen: the view window's whole-raster fill beside a plain
 // memset of the same bytes, and a line from two billion columns away beside its visible part.
 
 #include "Canvas.h"
 #include "Raster.h"
+#include "ViewEngine.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,34 +13,28 @@ namespace {
 
 constexpr int32_t Side = 500;
 
-// The fill the view window does at every run: for each row, for each pixel, blue, green, red.
-void FillRowByRow(Raster& raster, uint8_t red, uint8_t green, uint8_t blue) {
-    for (int32_t y = 0; y < raster.Height(); ++y) {
-        uint8_t* row = raster.Row(y);
-        for (int32_t x = 0; x < raster.Width(); ++x) {
-            row[3 * x] = blue;
-            row[3 * x + 1] = green;
-            row[3 * x + 2] = red;
-        }
-    }
-}
-
-void FillImageRowByRow(benchmark::State& state) {
-    Raster raster;
-    raster.Reset(Side, Side);
-    // Opaque to the compiler, so it cannot see that one byte serves all three channels.
-    uint8_t red = 255, green = 255, blue = 255;
-    benchmark::DoNotOptimize(red);
-    benchmark::DoNotOptimize(green);
-    benchmark::DoNotOptimize(blue);
+// The view window's own fill, as every run calls it: white, where one byte serves all three
+// channels, and red, where the first row is written pixel by pixel.
+void FillImage(benchmark::State& state, uint8_t red, uint8_t green, uint8_t blue) {
+    ViewEngine engine;
+    engine.SetImageSize(Side, Side);
     for (auto _ : state) {
-        FillRowByRow(raster, red, green, blue);
-        benchmark::DoNotOptimize(raster.Bits());
+        engine.FillImage(red, green, blue);
+        benchmark::DoNotOptimize(engine.Image().Bits());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * Side * Side * Raster::BytesPerPixel);
 }
-BENCHMARK(FillImageRowByRow);
+
+void FillImageWhite(benchmark::State& state) {
+    FillImage(state, 255, 255, 255);
+}
+BENCHMARK(FillImageWhite);
+
+void FillImageRed(benchmark::State& state) {
+    FillImage(state, 255, 0, 0);
+}
+BENCHMARK(FillImageRed);
 
 void FillImageMemset(benchmark::State& state) {
     Raster raster;
