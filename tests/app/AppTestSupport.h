@@ -1,0 +1,137 @@
+#pragma once
+// What the program's tests share: a driver that ticks the pacing timer from the event loop,
+// a catcher that answers failure reports, and a separate engine that draws the expected
+// picture.
+
+#include "ControlPanel.h"
+#include "Graph3d_2005.h"
+#include "Program.h"
+#include "ViewEngine.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+// Ticks Timer1's handler once in every turn of the event loop, so each wait of a run ends at
+// the next tick, with no real time passing. The callback runs before the tick, inside the wait
+// of the frame numbered `tick`: it sees the raster as the frame before left it.
+class TickDriver {
+public:
+    using Callback = std::function<void(int tick)>;
+
+    explicit TickDriver(Callback beforeTick = {}) : beforeTick_(std::move(beforeTick)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            ++ticks_;
+            if (beforeTick_)
+                beforeTick_(ticks_);
+            Control_Panel->Timer1Timer();
+        });
+        timer_.start();
+    }
+    int Ticks() const { return ticks_; }
+
+private:
+    QTimer timer_;
+    Callback beforeTick_;
+    int ticks_ = 0;
+};
+
+// A failure report as the user saw it.
+struct SeenReport {
+    QString Caption;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+    Qt::WindowModality Modality = Qt::NonModal;
+};
+
+// Reads every failure report that opens and answers it with OK.
+class ReportCatcher {
+public:
+    ReportCatcher() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            Reports.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                               box->windowModality()});
+            box->button(QMessageBox::Ok)->click();
+        });
+        timer_.start();
+    }
+    std::vector<SeenReport> Reports;
+
+private:
+    QTimer timer_;
+};
+
+// The picture that a scene should leave, drawn by an engine of its own in NOT-XOR on white.
+class ExpectedPicture {
+public:
+    ExpectedPicture(double xMin = -20, double xMax = 20, double yMin = -20, double yMax = 20) {
+        engine_.SetImageSize(500, 500);
+        engine_.FillImage(255, 255, 255);
+        engine_.Pen().SetPenMode(PenMode::NotXor);
+        engine_.IPrime = {-0.4, -0.4};
+        engine_.JPrime = {1, 0};
+        engine_.KPrime = {0, 1};
+        engine_.XMin = xMin;
+        engine_.XMax = xMax;
+        engine_.YMin = yMin;
+        engine_.YMax = yMax;
+        engine_.SetWindow(xMin, xMax, yMin, yMax);
+    }
+    ExpectedPicture& Axes() {
+        const TPoint3D origin{0, 0, 0, 0}; // The run never sets the axis points' W.
+        engine_.DrawSegment(origin, {engine_.XMax, 0, 0, 0}, 255, 0, 0);
+        engine_.DrawSegment(origin, {0, engine_.YMax, 0, 0}, 255, 0, 0);
+        engine_.DrawSegment(origin, {0, 0, engine_.XMax, 0}, 255, 0, 0);
+        return *this;
+    }
+    ExpectedPicture& WithBox(const TBox& box) {
+        engine_.DrawBox(box, 0, 0, 255);
+        return *this;
+    }
+    const Raster& Picture() const { return engine_.Image(); }
+
+private:
+    ViewEngine engine_;
+};
+
+// The cube that the panel's initial texts describe.
+inline TBox InitialCube() {
+    TBox cube;
+    const double corners[8][3] = {{0, 0, 0}, {5, 0, 0}, {5, 5, 0}, {0, 5, 0},
+                                  {0, 0, 5}, {5, 0, 5}, {5, 5, 5}, {0, 5, 5}};
+    for (int corner = 0; corner < 8; ++corner)
+        cube[corner] = {corners[corner][0], corners[corner][1], corners[corner][2], 1.0};
+    return cube;
+}
+
+// How many pixels differ between two rasters of the same size; -1 when the sizes differ.
+inline int DifferingPixels(const Raster& actual, const Raster& expected) {
+    if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
+        return -1;
+    int count = 0;
+    for (int32_t y = 0; y < actual.Height(); ++y)
+        for (int32_t x = 0; x < actual.Width(); ++x)
+            count += std::memcmp(actual.Row(y) + 3 * x, expected.Row(y) + 3 * x, 3) != 0;
+    return count;
+}
+
+// Whether every byte of the raster holds this value.
+inline bool AllBytesAre(const Raster& raster, uint8_t value) {
+    const uint8_t* bytes = raster.Bits();
+    const std::size_t size = static_cast<std::size_t>(raster.BytesPerLine()) * raster.Height();
+    for (std::size_t index = 0; index < size; ++index)
+        if (bytes[index] != value)
+            return false;
+    return true;
+}

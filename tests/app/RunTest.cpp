@@ -1,0 +1,267 @@
+// The animation run: what the raster holds before, during and after a run, nested runs and
+// their bound, a run that fails, closing the panel during a run, and the pacing timer.
+
+#include "AppTestSupport.h"
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The first phase moves the box by this much along y and z in each of its 33 frames.
+constexpr double StepShift = 0.1884955592153876;
+
+// Runs a lambda from the event loop, the way a user's click arrives during a run's wait. A
+// click made straight from the tick driver would nest inside the driver's own timer event,
+// which Qt does not deliver again until it returns.
+template <typename Action> void PostToEventLoop(Action action) {
+    QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
+}
+
+QString BoxText(const TBox& box) {
+    QString text;
+    for (const TPoint3D& corner : box.Corner)
+        text += QStringLiteral("(%1, %2, %3) ").arg(corner.X).arg(corner.Y).arg(corner.Z);
+    return text;
+}
+
+} // namespace
+
+class RunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        CreateWindows();
+        Control_Panel->Timer1->stop(); // The tests tick the pacing themselves.
+    }
+    void cleanup() { DestroyWindows(); }
+
+    void aCompleteRunLeavesTheAxesAndTheStartBox() {
+        TickDriver driver;
+        Control_Panel->Start_Button->click();
+        QCOMPARE(driver.Ticks(), 333);
+        QCOMPARE(DifferingPixels(Draw3D->Bitmap(), ExpectedPicture().Axes().WithBox(InitialCube()).Picture()),
+                 0);
+        QCOMPARE(Control_Panel->RunDepth(), 0);
+        QCOMPARE(Draw3D->Pen().Mode(), PenMode::NotXor);
+    }
+
+    // Before each tick the raster holds what the frame before left: the axes alone before the
+    // first frame, then the axes, the start box and the box of the last frame.
+    void eachFrameShowsTheStartBoxAndOneMovingBox() {
+        int wrongFrames = 0;
+        QString firstWrong;
+        TickDriver driver([&](int tick) {
+            ExpectedPicture expected;
+            expected.Axes();
+            if (tick > 1)
+                expected.WithBox(InitialCube()).WithBox(Box);
+            const int differing = DifferingPixels(Draw3D->Bitmap(), expected.Picture());
+            if (differing != 0 && wrongFrames++ == 0)
+                firstWrong = QStringLiteral("before tick %1: %2 pixels differ").arg(tick).arg(differing);
+        });
+        Control_Panel->Start_Button->click();
+        QCOMPARE(driver.Ticks(), 333);
+        QVERIFY2(wrongFrames == 0, qPrintable(firstWrong));
+    }
+
+    // Each of the three turns brings the box back to where the shift left it, up to rounding;
+    // the pixels it covers are the same.
+    void eachTurnBringsTheBoxBackToWhereTheShiftLeftIt() {
+        std::vector<TBox> afterPhase;
+        TickDriver driver([&](int tick) {
+            if (tick == 34 || tick == 134 || tick == 234)
+                afterPhase.push_back(Box);
+        });
+        Control_Panel->Start_Button->click();
+        afterPhase.push_back(Box);
+        QCOMPARE(afterPhase.size(), std::size_t{4});
+
+        TBox shifted = InitialCube();
+        for (TPoint3D& corner : shifted.Corner) {
+            corner.Y += 33 * StepShift;
+            corner.Z += 33 * StepShift;
+        }
+        for (int corner = 0; corner < 8; ++corner)
+            for (int axis = 0; axis < 3; ++axis)
+                QVERIFY2(std::abs(afterPhase[0][corner][axis] - shifted[corner][axis]) < 1e-12,
+                         qPrintable(BoxText(afterPhase[0])));
+
+        ExpectedPicture afterShift;
+        afterShift.WithBox(afterPhase[0]);
+        for (std::size_t phase = 1; phase < afterPhase.size(); ++phase) {
+            ExpectedPicture afterTurn;
+            afterTurn.WithBox(afterPhase[phase]);
+            QVERIFY(!AllBytesAre(afterTurn.Picture(), 255));
+            QCOMPARE(DifferingPixels(afterTurn.Picture(), afterShift.Picture()), 0);
+        }
+    }
+
+    // A second "Start" during a run starts a nested run at once, with what the panel then says;
+    // the first run goes on from where the nested one left the box.
+    void aNestedRunLeavesItsStartBoxAndItsFinalBox() {
+        TBox nestedFinal;
+        int deepest = 0;
+        TickDriver driver([&](int tick) {
+            deepest = std::max(deepest, Control_Panel->RunDepth());
+            if (tick != 10)
+                return;
+            Control_Panel->EditX1->setText(QStringLiteral("-30"));
+            Control_Panel->EditX2->setText(QStringLiteral("30"));
+            PostToEventLoop([&] {
+                Control_Panel->Start_Button->click();
+                nestedFinal = Box;
+            });
+        });
+        Control_Panel->Start_Button->click();
+
+        QCOMPARE(deepest, 2);
+        QCOMPARE(driver.Ticks(), 665); // the interrupted wait ends on the nested run's last tick
+        QCOMPARE(Control_Panel->RunDepth(), 0);
+        ExpectedPicture expected(-30, 30, -20, 20);
+        expected.Axes().WithBox(InitialCube()).WithBox(nestedFinal);
+        QCOMPARE(DifferingPixels(Draw3D->Bitmap(), expected.Picture()), 0);
+        // The nested run ended where its shift had taken the box.
+        QVERIFY(std::abs(nestedFinal[TBox::A].Y - 33 * StepShift) < 1e-12);
+        QVERIFY(std::abs(nestedFinal[TBox::A].Z - 33 * StepShift) < 1e-12);
+    }
+
+    // Holding Enter on "Start" would stack runs without end; past the bound a "Start" does
+    // nothing, so the runs under way end as if those clicks had never come.
+    void aBurstOfStartsStopsAtTheBound() {
+        // One click arrives in each wait, as a held key repeats, and each nests a run until the
+        // bound. All of them come while the innermost run is still going.
+        const auto runBurst = [](int clicks, int& deepest) {
+            int posted = 0;
+            TickDriver driver([&](int) {
+                deepest = std::max(deepest, Control_Panel->RunDepth());
+                if (posted < clicks) {
+                    ++posted;
+                    PostToEventLoop([] { Control_Panel->Start_Button->click(); });
+                }
+            });
+            Control_Panel->Start_Button->click();
+            return driver.Ticks();
+        };
+        int deepest = 0;
+        const int ticks = runBurst(300, deepest);
+        const std::vector<uint8_t> afterBurst(
+            Draw3D->Bitmap().Bits(), Draw3D->Bitmap().Bits() + 500 * Draw3D->Bitmap().BytesPerLine());
+        const TBox boxAfterBurst = Box;
+        QCOMPARE(deepest, TControl_Panel::MaxRunNesting);
+        // Every interrupted wait ends on the nested run's last tick.
+        QCOMPARE(ticks, 333 * TControl_Panel::MaxRunNesting - (TControl_Panel::MaxRunNesting - 1));
+        QCOMPARE(Control_Panel->RunDepth(), 0);
+
+        // The same runs with exactly as many clicks as the bound admits.
+        cleanup();
+        init();
+        int deepestWithin = 0;
+        QCOMPARE(runBurst(TControl_Panel::MaxRunNesting - 1, deepestWithin), ticks);
+        QCOMPARE(deepestWithin, TControl_Panel::MaxRunNesting);
+        QVERIFY(std::equal(afterBurst.begin(), afterBurst.end(), Draw3D->Bitmap().Bits()));
+        QCOMPARE(Box, boxAfterBurst);
+    }
+
+    void anEmptyWindowStopsTheRunAndTheNextRunWorks() {
+        ReportCatcher catcher;
+        TickDriver driver;
+        Control_Panel->EditX2->setText(QStringLiteral("-20"));
+        Control_Panel->Start_Button->click();
+        QCOMPARE(catcher.Reports.size(), std::size_t{1});
+        QCOMPARE(catcher.Reports.front().Text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(catcher.Reports.front().Caption, QStringLiteral("Runtest"));
+        QVERIFY(AllBytesAre(Draw3D->Bitmap(), 255)); // cleared, and no axes
+        QCOMPARE(Control_Panel->RunDepth(), 0);
+
+        Control_Panel->EditX2->setText(QStringLiteral("20"));
+        const int ticksBefore = driver.Ticks();
+        Control_Panel->Start_Button->click();
+        QCOMPARE(catcher.Reports.size(), std::size_t{1});
+        QCOMPARE(driver.Ticks() - ticksBefore, 333);
+        QCOMPARE(DifferingPixels(Draw3D->Bitmap(), ExpectedPicture().Axes().WithBox(InitialCube()).Picture()),
+                 0);
+    }
+
+    void closingThePanelDuringARunOnlyHidesIt() {
+        bool bothShownAtTheEnd = true;
+        TickDriver driver([&](int tick) {
+            if (tick == 5)
+                PostToEventLoop([] { Control_Panel->windowHandle()->close(); });
+            if (tick > 5)
+                bothShownAtTheEnd = !Control_Panel->isVisible() && Draw3D->isVisible();
+        });
+        Control_Panel->Start_Button->click();
+        QCOMPARE(driver.Ticks(), 333);
+        QVERIFY(bothShownAtTheEnd);
+        QVERIFY(!Control_Panel->isVisible());
+        QVERIFY(Draw3D->isVisible());
+        QVERIFY(!Control_Panel->QuitRequested());
+        QCOMPARE(DifferingPixels(Draw3D->Bitmap(), ExpectedPicture().Axes().WithBox(InitialCube()).Picture()),
+                 0);
+    }
+
+    void intervalFollowsTheSpeedBar_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("interval");
+        for (int position = 1; position <= 10; ++position)
+            QTest::addRow("position %d", position) << position << position * 50;
+    }
+    void intervalFollowsTheSpeedBar() {
+        QFETCH(int, position);
+        QFETCH(int, interval);
+        Control_Panel->Timer1->start();
+        TickFlag = false;
+        Control_Panel->TrackBar1->setValue(position);
+        Control_Panel->Timer1Timer();
+        QCOMPARE(Control_Panel->Timer1->interval(), interval);
+        QVERIFY(Control_Panel->Timer1->isActive());
+        QVERIFY(TickFlag);
+    }
+
+    // Qt restarts a timer on any interval assignment; a tick that finds the interval unchanged
+    // must leave the timer's period running.
+    void anEqualIntervalDoesNotRestartTheTimer() {
+        QTimer* timer = Control_Panel->Timer1;
+        timer->start();
+        Control_Panel->TrackBar1->setValue(10);
+        Control_Panel->Timer1Timer(); // 1000 ms to 500 ms: a restart
+        QEventLoop quarterPeriod;
+        QTimer::singleShot(250, &quarterPeriod, &QEventLoop::quit);
+        quarterPeriod.exec();
+
+        Control_Panel->Timer1Timer();
+        QCOMPARE(timer->interval(), 500);
+        QVERIFY2(timer->remainingTime() <= 250, qPrintable(QString::number(timer->remainingTime())));
+
+        Control_Panel->TrackBar1->setValue(9);
+        Control_Panel->Timer1Timer();
+        QCOMPARE(timer->interval(), 450);
+        QVERIFY2(timer->remainingTime() > 350, qPrintable(QString::number(timer->remainingTime())));
+    }
+
+    // A tick that came before the run set the flag; the first frame still waits for its own.
+    void theFirstFrameWaitsForATickOfItsOwn() {
+        Control_Panel->Timer1Timer();
+        QVERIFY(TickFlag);
+        bool axesAloneInTheFirstWait = false;
+        std::optional<TickDriver> driver;
+        PostToEventLoop([&] {
+            axesAloneInTheFirstWait =
+                !TickFlag && DifferingPixels(Draw3D->Bitmap(), ExpectedPicture().Axes().Picture()) == 0;
+            driver.emplace();
+        });
+        Control_Panel->Start_Button->click();
+        QVERIFY(axesAloneInTheFirstWait);
+        QCOMPARE(driver->Ticks(), 333);
+    }
+};
+
+QTEST_MAIN(RunTest)
+#include "RunTest.moc"

@@ -1,0 +1,242 @@
+// Reading the scene from the panel: Setting and ReadBox with the initial texts, a field that
+// is not a number or overflows, and how a run reports it and hands the field back.
+
+#include "AppTestSupport.h"
+
+#include "FailureReport.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+using FieldOfView = double& (*)(TDraw3D&);
+
+struct SettingField {
+    const char* Edit;
+    FieldOfView Field;
+    double Initial;
+};
+
+// Setting's fields in reading order, with the values of the initial texts.
+const std::array<SettingField, 10> SettingFields{{
+    {"EditI1", [](TDraw3D& view) -> double& { return view.IPrime.X; }, -0.4},
+    {"EditI2", [](TDraw3D& view) -> double& { return view.IPrime.Y; }, -0.4},
+    {"EditJ1", [](TDraw3D& view) -> double& { return view.JPrime.X; }, 1},
+    {"EditJ2", [](TDraw3D& view) -> double& { return view.JPrime.Y; }, 0},
+    {"EditK1", [](TDraw3D& view) -> double& { return view.KPrime.X; }, 0},
+    {"EditK2", [](TDraw3D& view) -> double& { return view.KPrime.Y; }, 1},
+    {"EditX1", [](TDraw3D& view) -> double& { return view.XMin; }, -20},
+    {"EditX2", [](TDraw3D& view) -> double& { return view.XMax; }, 20},
+    {"EditY1", [](TDraw3D& view) -> double& { return view.YMin; }, -20},
+    {"EditY2", [](TDraw3D& view) -> double& { return view.YMax; }, 20},
+}};
+
+// ReadBox's edit boxes in reading order: corners A to D', each x, y, z.
+const std::array<const char*, 24> BoxEdits{
+    "EditA1",  "EditA2",  "EditA3",  "EditB1",  "EditB2",  "EditB3",  "EditC1",  "EditC2",
+    "EditC3",  "EditD1",  "EditD2",  "EditD3",  "EditAc1", "EditAc2", "EditAc3", "EditBc1",
+    "EditBc2", "EditBc3", "EditCc1", "EditCc2", "EditCc3", "EditDc1", "EditDc2", "EditDc3",
+};
+
+constexpr double Untouched = 7.25; // stands in every field before a reading that fails
+
+uint64_t Bits(double value) {
+    return std::bit_cast<uint64_t>(value);
+}
+
+int IndexOf(const QString& edit, const char* const* names, int count) {
+    for (int index = 0; index < count; ++index)
+        if (edit == QLatin1String(names[index]))
+            return index;
+    return -1;
+}
+
+// Runs the reading and hands back its failure's text and field; empty when it did not fail.
+template <typename Reading> std::pair<QString, QLineEdit*> FailureOf(Reading reading) {
+    try {
+        reading();
+    } catch (const FieldFailure& failure) {
+        return {QString::fromStdString(failure.what()), failure.Field()};
+    }
+    return {};
+}
+
+} // namespace
+
+class SceneTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        CreateWindows();
+        Control_Panel->Timer1->stop(); // The tests tick the pacing themselves.
+    }
+    void cleanup() { DestroyWindows(); }
+
+    void settingReadsTheInitialTexts() {
+        Control_Panel->Setting();
+        for (const SettingField& field : SettingFields)
+            QCOMPARE(Bits(field.Field(*Draw3D)), Bits(field.Initial));
+    }
+
+    void readBoxReadsTheInitialCube() {
+        Box = TBox{};
+        ReadBox();
+        const TBox cube = InitialCube();
+        for (int corner = 0; corner < 8; ++corner)
+            for (int component = 0; component < 4; ++component)
+                QCOMPARE(Bits(Box[corner][component]), Bits(cube[corner][component]));
+    }
+
+    void settingStopsAtAFieldThatFails_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("comma in i', y")
+            << "EditI2"
+            << "0,4"
+            << "The field «i', y» holds «0,4», which is not a number: unexpected character ',' at position 2";
+        QTest::newRow("sign alone in j', x")
+            << "EditJ1"
+            << "-"
+            << "The field «j', x» holds «-», which is not a number: a number was expected after the sign "
+               "at the end of the text";
+        QTest::newRow("blanks in k', x")
+            << "EditK1"
+            << "   "
+            << "The field «k', x» holds «   », which is not a number: the text holds only blanks";
+        QTest::newRow("empty Scale x, from")
+            << "EditX1"
+            << ""
+            << "The field «Scale x, from» holds «», which is not a number: the text is empty";
+        QTest::newRow("overflow in Scale x, to") << "EditX2"
+                                                 << "1e400"
+                                                 << "Floating point overflow";
+        QTest::newRow("bare exponent in Scale y, to")
+            << "EditY2"
+            << "1e"
+            << "The field «Scale y, to» holds «1e», which is not a number: a digit was expected after 'e' "
+               "at the end of the text";
+    }
+    void settingStopsAtAFieldThatFails() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        for (const SettingField& field : SettingFields)
+            field.Field(*Draw3D) = Untouched;
+        QLineEdit* failing = Control_Panel->findChild<QLineEdit*>(edit);
+        failing->setText(text);
+
+        const auto [seen, field] = FailureOf([] { Control_Panel->Setting(); });
+        QCOMPARE(seen, message);
+        QCOMPARE(field, failing);
+
+        bool reached = false;
+        for (const SettingField& setting : SettingFields) {
+            reached = reached || edit == QLatin1String(setting.Edit);
+            QCOMPARE(Bits(setting.Field(*Draw3D)), Bits(reached ? Untouched : setting.Initial));
+        }
+    }
+
+    void readBoxStopsAtAFieldThatFails_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letter in A, x")
+            << "EditA1"
+            << "x"
+            << "The field «A, x» holds «x», which is not a number: unexpected character 'x' at position 1";
+        QTest::newRow("two signs in C, y")
+            << "EditC2"
+            << "--1"
+            << "The field «C, y» holds «--1», which is not a number: unexpected character '-' at position 2";
+        QTest::newRow("tab in B', z")
+            << "EditBc3"
+            << "\t5"
+            << "The field «B', z» holds «\t5», which is not a number: unexpected tab at position 1";
+        QTest::newRow("overflow in D', z") << "EditDc3"
+                                           << "-2e308"
+                                           << "Floating point overflow";
+    }
+    void readBoxStopsAtAFieldThatFails() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        for (TPoint3D& corner : Box.Corner)
+            corner = {Untouched, Untouched, Untouched, Untouched};
+        QLineEdit* failing = Control_Panel->findChild<QLineEdit*>(edit);
+        failing->setText(text);
+
+        const auto [seen, field] = FailureOf([] { ReadBox(); });
+        QCOMPARE(seen, message);
+        QCOMPARE(field, failing);
+
+        const int failedAt = IndexOf(edit, BoxEdits.data(), int(BoxEdits.size()));
+        const TBox cube = InitialCube();
+        for (int index = 0; index < int(BoxEdits.size()); ++index) {
+            const double expected = index < failedAt ? cube[index / 3][index % 3] : Untouched;
+            QCOMPARE(Bits(Box[index / 3][index % 3]), Bits(expected));
+        }
+        for (const TPoint3D& corner : Box.Corner)
+            QCOMPARE(Bits(corner.W), Bits(Untouched)); // W is set only after a complete reading
+    }
+
+    // Through a click on "Start": the report, nothing drawn, and the field handed back.
+    void aRunReportsTheFieldAndHandsItBack_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<bool>("clearedFirst"); // box fields are read after the raster is cleared
+        QTest::newRow("Scale x, to") << "EditX2"
+                                     << "2O"
+                                     << "The field «Scale x, to» holds «2O», which is not a number: "
+                                        "unexpected character 'O' at position 2."
+                                     << false;
+        QTest::newRow("overflow in Scale x, to") << "EditX2"
+                                                 << "1e400"
+                                                 << "Floating point overflow." << false;
+        QTest::newRow("B', z")
+            << "EditBc3"
+            << "5 5"
+            << "The field «B', z» holds «5 5», which is not a number: only blanks may follow "
+               "the number at position 3."
+            << true;
+    }
+    void aRunReportsTheFieldAndHandsItBack() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, report);
+        QFETCH(bool, clearedFirst);
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        QLineEdit* failing = Control_Panel->findChild<QLineEdit*>(edit);
+        failing->setText(text);
+        Draw3D->FillImage(0, 0, 0);
+
+        ReportCatcher catcher;
+        TickDriver driver; // only so that a run that wrongly went on would end
+        Control_Panel->Start_Button->click();
+
+        QCOMPARE(catcher.Reports.size(), std::size_t{1});
+        const SeenReport& seen = catcher.Reports.front();
+        QCOMPARE(seen.Text, report);
+        QCOMPARE(seen.Caption, QStringLiteral("Scenetest")); // from this program's file name
+        QCOMPARE(seen.Icon, QMessageBox::Critical);
+        QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(seen.Modality, Qt::ApplicationModal);
+        QVERIFY(AllBytesAre(Draw3D->Bitmap(), clearedFirst ? 255 : 0));
+        QCOMPARE(Control_Panel->RunDepth(), 0);
+
+        QCOMPARE(Control_Panel->focusWidget(), failing);
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel)); // the panel is active again after OK
+        QCOMPARE(QApplication::focusWidget(), failing);
+        QCOMPARE(failing->selectedText(), text);
+    }
+};
+
+QTEST_MAIN(SceneTest)
+#include "SceneTest.moc"
