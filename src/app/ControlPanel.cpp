@@ -155,8 +155,7 @@ void TControl_Panel::SetDrawCaption() {
         Draw3D->resize(500, 500);
         Draw3D->SetImageSize(500, 500);
         Draw3D->FillImage(255, 255, 255);
-        Draw3D->move(Draw3D->x(), 40);
-        Draw3D->move(400, Draw3D->y());
+        Draw3D->PlaceFrame(QPoint(400, 40));
     });
 }
 

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class TDraw3D : public QWidget, public ViewEngine, private Ui::TDraw3D {
     Q_OBJECT
 
@@ -30,6 +32,10 @@ public:
     // Asks the screen for the part of the raster that drawing changed since the last call.
     void RepaintChanged();
 
+    // Puts the window's frame, not its client area, at this place on the screen, also when a
+    // window manager frames the window only after it was shown.
+    void PlaceFrame(QPoint topLeft);
+
 signals:
     // The user closed the window. It stays open; whoever runs the program decides what follows.
     void CloseRequested();
@@ -37,6 +43,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The panel fills the client area and the images fill the panel inside its bevel until
@@ -45,6 +52,8 @@ private:
 
     bool panelFollowsWindow_ = true;
     bool imageFollowsPanel_ = true;
+    std::optional<QPoint> framePlace_;
+    QMargins placedForMargins_;
 };
 
 extern TDraw3D* Draw3D;
