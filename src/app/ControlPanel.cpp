@@ -330,10 +330,14 @@ void TControl_Panel::moveEvent(QMoveEvent* event) {
 void TControl_Panel::KeepOuterSize() {
     // The frame's size is known only once a window manager has framed the window; until then,
     // and always without one, the margins are zero and the client area is the outer size.
-    const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    if (margins == sizedForMargins_)
+    // Once framed, the size is the user's: a maximised window has other margins and must not
+    // be resized behind the window manager's back.
+    if (framed_)
         return;
-    sizedForMargins_ = margins;
+    const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (margins.isNull())
+        return;
+    framed_ = true;
     resize(PanelOuterSize.width() - margins.left() - margins.right(),
            PanelOuterSize.height() - margins.top() - margins.bottom());
 }

@@ -67,7 +67,7 @@ private:
     int runDepth_ = 0;
     bool quitRequested_ = false;
     bool exitRequested_ = false;
-    QMargins sizedForMargins_;
+    bool framed_ = false; // the outer size was set from a window manager's frame
 };
 
 extern TControl_Panel* Control_Panel;

@@ -45,7 +45,6 @@ void TDraw3D::RepaintChanged() {
 
 void TDraw3D::PlaceFrame(QPoint topLeft) {
     framePlace_ = topLeft;
-    placedForMargins_ = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
     move(topLeft);
 }
 
@@ -54,9 +53,10 @@ void TDraw3D::moveEvent(QMoveEvent* event) {
     // A window manager that frames the window after it was placed shifts the frame by its
     // margins; placing it again, once, puts the frame where it was meant to be.
     const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    if (framePlace_ && margins != placedForMargins_) {
-        placedForMargins_ = margins;
-        move(*framePlace_);
+    if (framePlace_ && !margins.isNull()) {
+        const QPoint place = *framePlace_;
+        framePlace_.reset();
+        move(place);
     }
 }
 

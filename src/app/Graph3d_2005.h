@@ -52,8 +52,7 @@ private:
 
     bool panelFollowsWindow_ = true;
     bool imageFollowsPanel_ = true;
-    std::optional<QPoint> framePlace_;
-    QMargins placedForMargins_;
+    std::optional<QPoint> framePlace_; // where the frame goes once a window manager framed it
 };
 
 extern TDraw3D* Draw3D;
