@@ -1,0 +1,345 @@
+// Vexlar on a real X server, driven from outside as a user drives it: start-up, a whole run,
+// a malformed number, "Exit" and window closes during a run, and a burst of clicks on "Start".
+
+#include "ExpectedView.h"
+#include "UserInput.h"
+#include "X11Screen.h"
+#include "XvfbServer.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Generous deadlines: they bound a wait for something that should happen, they time nothing.
+constexpr int StartUpDeadline = 30000;
+constexpr int ReactionDeadline = 10000;
+constexpr int WholeRunDeadline = 120000; // a run at the fastest speed takes about 17 s
+constexpr int ExitDeadline = 10000;
+// "Exit" ends the program at once; a run left to finish would take many seconds more.
+constexpr int AtOnceDeadline = 1000;
+
+const QString ViewTitle = QStringLiteral("Vexlar");
+const QString PanelTitle = QStringLiteral("Control  Panel");
+// The failure report's caption: the executable's name, its first letter kept as it is.
+const QString ReportTitle = QStringLiteral("vexlar");
+
+// Places on the panel's client area, at the middle of each control.
+constexpr QPoint StartButton(319, 179);
+constexpr QPoint ExitButton(319, 205);
+
+// The topmost dark pixel of a message box right of its icon: a pixel of the message's first
+// line, since the buttons stand below it.
+std::optional<QPoint> FirstTextPixel(const Picture& box) {
+    const auto isDark = [](uint32_t pixel) {
+        return (pixel >> 16 & 0xFF) < 0x40 && (pixel >> 8 & 0xFF) < 0x40 && (pixel & 0xFF) < 0x40;
+    };
+    for (int y = 0; y < box.Height; ++y)
+        for (int x = box.Width / 8; x < box.Width; ++x)
+            if (isDark(box.At(x, y)))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+} // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUp();
+    void startDrawsTheAxesThenLeavesTheCube();
+    void malformedTextIsNamedAndGetsTheFocus_data();
+    void malformedTextIsNamedAndGetsTheFocus();
+    void exitDuringARunEndsAtOnce();
+    void closingTheViewLetsTheRunFinishThenEnds();
+    void closingThePanelHidesItAndTheRunGoesOn();
+    void twentyFastClicksOnStart();
+
+private:
+    QPoint OnPanel(QPoint clientPoint) const { return panel_.Geometry.topLeft() + clientPoint; }
+    Picture ViewShows() const;
+    bool ViewShowsSomething() const { return !ViewShows().IsAll(Picture::White); }
+    bool IsRunning() const { return vexlar_.state() == QProcess::Running; }
+    std::optional<TopLevelWindow> OtherMappedWindow() const;
+    // Ends with a message that carries what the program said on its error channel, where a
+    // sanitizer writes its report.
+    QString ProgramSaid();
+    bool EndedWithCodeZero(int milliseconds);
+
+    XvfbServer server_;
+    X11Screen screen_;
+    std::unique_ptr<UserInput> input_;
+    QProcess vexlar_;
+    TopLevelWindow panel_;
+    TopLevelWindow view_;
+};
+
+void EndToEndTest::init() {
+    QString error;
+    QVERIFY2(server_.Start(&error), qPrintable(error));
+    QVERIFY2(screen_.Open(server_.DisplayName()), "cannot connect to the test's Xvfb");
+    input_ = std::make_unique<UserInput>(server_.DisplayName());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server_.DisplayName());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real X server, not offscreen
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    vexlar_.setProcessEnvironment(environment);
+    vexlar_.setProgram(QStringLiteral(VEXLAR_PROGRAM));
+    vexlar_.start();
+    QVERIFY2(vexlar_.waitForStarted(StartUpDeadline), qPrintable(vexlar_.errorString()));
+
+    const bool bothShown = screen_.WaitUntil(
+        [this] { return screen_.MappedWindow(ViewTitle) && screen_.MappedWindow(PanelTitle); },
+        StartUpDeadline);
+    QVERIFY2(bothShown, qPrintable(ProgramSaid()));
+    view_ = *screen_.MappedWindow(ViewTitle);
+    panel_ = *screen_.MappedWindow(PanelTitle);
+}
+
+void EndToEndTest::cleanup() {
+    if (vexlar_.state() != QProcess::NotRunning) {
+        vexlar_.kill();
+        vexlar_.waitForFinished(ExitDeadline);
+    }
+    input_.reset();
+    screen_.Close();
+    server_.Stop();
+}
+
+Picture EndToEndTest::ViewShows() const {
+    // The raster sits one pixel in, under the panel's bevel.
+    return screen_.Grab(QRect(view_.Geometry.topLeft() + QPoint(1, 1), QSize(499, 499)));
+}
+
+std::optional<TopLevelWindow> EndToEndTest::OtherMappedWindow() const {
+    for (const TopLevelWindow& window : screen_.TopLevelWindows())
+        if (window.Mapped && window.Id != view_.Id && window.Id != panel_.Id)
+            return window;
+    return std::nullopt;
+}
+
+QString EndToEndTest::ProgramSaid() {
+    QString said;
+    if (vexlar_.state() == QProcess::NotRunning)
+        said = vexlar_.exitStatus() == QProcess::CrashExit
+                   ? QStringLiteral("vexlar crashed; ")
+                   : QStringLiteral("vexlar ended with code %1; ").arg(vexlar_.exitCode());
+    return said + QStringLiteral("its error output: ") +
+           QString::fromLocal8Bit(vexlar_.readAllStandardError());
+}
+
+bool EndToEndTest::EndedWithCodeZero(int milliseconds) {
+    // waitForFinished says false for a process that has already ended, so ask first.
+    const bool ended = vexlar_.state() == QProcess::NotRunning || vexlar_.waitForFinished(milliseconds);
+    return ended && vexlar_.exitStatus() == QProcess::NormalExit && vexlar_.exitCode() == 0;
+}
+
+void EndToEndTest::startUp() {
+    QCOMPARE(panel_.Geometry, QRect(34, 42, 367, 284));
+    QCOMPARE(view_.Geometry, QRect(400, 40, 500, 500));
+    QVERIFY(screen_.WaitUntil([this] { return ViewShows().IsAll(Picture::White); }, ReactionDeadline));
+
+    // "Start" has the keyboard focus: the panel holds the X focus, and Return there starts a run.
+    QVERIFY(screen_.WaitUntil([this] { return screen_.FocusWindow() == panel_.Id; }, ReactionDeadline));
+    QVERIFY(input_->Key(QStringLiteral("Return")));
+    QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
+             qPrintable(ProgramSaid()));
+
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+}
+
+void EndToEndTest::startDrawsTheAxesThenLeavesTheCube() {
+    // Clicked right after start-up, the run's first wait lasts until the timer's first tick,
+    // a second after the panel was made, and until then the view shows the set-up's picture.
+    QVERIFY(input_->Click(OnPanel(StartButton)));
+    Picture firstScreen;
+    QVERIFY2(screen_.WaitUntil(
+                 [&] {
+                     firstScreen = ViewShows();
+                     return !firstScreen.IsAll(Picture::White);
+                 },
+                 ReactionDeadline),
+             qPrintable(ProgramSaid()));
+    const Picture axesAlone = ShownPart(ExpectedAxesAlone());
+    QVERIFY2(firstScreen == axesAlone, qPrintable(DescribeDifference(firstScreen, axesAlone)));
+
+    const Picture axesAndCube = ShownPart(ExpectedAxesAndStartCube());
+    Picture lastSeen;
+    const bool finished = screen_.WaitUntil(
+        [&] {
+            lastSeen = ViewShows();
+            return lastSeen == axesAndCube || !IsRunning();
+        },
+        WholeRunDeadline);
+    QVERIFY2(IsRunning(), qPrintable(ProgramSaid()));
+    QVERIFY2(finished, qPrintable(DescribeDifference(lastSeen, axesAndCube)));
+    QVERIFY(!OtherMappedWindow()); // no failure report on the way
+
+    screen_.RequestClose(view_.Id);
+    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+}
+
+void EndToEndTest::malformedTextIsNamedAndGetsTheFocus_data() {
+    QTest::addColumn<QPoint>("field");   // the middle of the edit box on the panel
+    QTest::addColumn<QString>("typed");  // what the user types in place of its text
+    QTest::addColumn<QString>("name");   // how the report names the field
+    QTest::addColumn<QString>("number"); // a well-formed text typed in once the report is gone
+
+    QTest::newRow("comma in a corner")
+        << QPoint(319, 36) << QStringLiteral("1,5") << QStringLiteral("A', z") << QStringLiteral("5");
+    QTest::newRow("letter in the window")
+        << QPoint(267, 179) << QStringLiteral("2O") << QStringLiteral("Scale x, to") << QStringLiteral("20");
+}
+
+void EndToEndTest::malformedTextIsNamedAndGetsTheFocus() {
+    QFETCH(QPoint, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, number);
+
+    QVERIFY(input_->Click(OnPanel(field)));
+    QVERIFY(input_->Key(QStringLiteral("ctrl+a")));
+    QVERIFY(input_->Type(typed));
+    QVERIFY(input_->Click(OnPanel(StartButton)));
+
+    std::optional<TopLevelWindow> report;
+    QVERIFY2(screen_.WaitUntil([&] { return (report = OtherMappedWindow()).has_value(); }, ReactionDeadline),
+             qPrintable(ProgramSaid()));
+    QCOMPARE(report->Title, ReportTitle);
+    QVERIFY(screen_.WaitUntil([&] { return screen_.FocusWindow() == report->Id; }, ReactionDeadline));
+
+    // The report's text can be selected with the mouse, which hands it to the X selection:
+    // a triple click on its first line selects it all.
+    const std::optional<QPoint> textPixel = FirstTextPixel(screen_.Grab(report->Geometry));
+    QVERIFY2(textPixel.has_value(), "the report shows no text");
+    QVERIFY(input_->ClickRepeatedly(report->Geometry.topLeft() + *textPixel, 3, 50));
+    const std::optional<QString> text = screen_.SelectedText(ReactionDeadline);
+    QVERIFY2(text.has_value(), "the report's text could not be selected");
+    QVERIFY2(text->contains(QStringLiteral("«%1»").arg(name)) && text->contains(typed), qPrintable(*text));
+
+    QVERIFY(input_->Key(QStringLiteral("Return")));
+    QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
+    // The run stopped before it drew. The report stood over the view, so wait for its repaint.
+    QVERIFY(screen_.WaitUntil([this] { return ViewShows().IsAll(Picture::White); }, ReactionDeadline));
+
+    // Keys now reach the edit box: a well-formed number typed there lets the next run start.
+    QVERIFY(input_->Key(QStringLiteral("ctrl+a")));
+    QVERIFY(input_->Type(number));
+    QVERIFY(input_->Click(OnPanel(StartButton)));
+    QVERIFY(screen_.WaitUntil([&] { return ViewShowsSomething() || OtherMappedWindow(); }, ReactionDeadline));
+    QVERIFY2(!OtherMappedWindow(), "the field did not take the keys typed after OK");
+
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+}
+
+void EndToEndTest::exitDuringARunEndsAtOnce() {
+    QVERIFY(input_->Click(OnPanel(StartButton)));
+    QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
+             qPrintable(ProgramSaid()));
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(EndedWithCodeZero(AtOnceDeadline), qPrintable(ProgramSaid()));
+}
+
+void EndToEndTest::closingTheViewLetsTheRunFinishThenEnds() {
+    QVERIFY(input_->Click(OnPanel(StartButton)));
+    QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
+             qPrintable(ProgramSaid()));
+    screen_.RequestClose(view_.Id);
+
+    // The run goes on with both windows open: frame after frame reaches the screen until the
+    // program ends and takes its windows away. A run has 333 frames, and the close came at one
+    // of the first.
+    int framesWithBothOpen = 0;
+    bool windowsGone = false;
+    Picture previous = ViewShows();
+    const bool ended = screen_.WaitUntil(
+        [&] {
+            if (!IsRunning())
+                return true;
+            const std::optional<TopLevelWindow> view = screen_.Window(view_.Id);
+            const std::optional<TopLevelWindow> panel = screen_.Window(panel_.Id);
+            windowsGone = windowsGone || !view || !view->Mapped || !panel || !panel->Mapped;
+            Picture now = ViewShows();
+            if (!(now == previous) && !windowsGone) {
+                ++framesWithBothOpen;
+                previous = std::move(now);
+            }
+            return false;
+        },
+        WholeRunDeadline);
+    QVERIFY2(ended, "the program did not end after the run");
+    QVERIFY2(framesWithBothOpen >= 100,
+             qPrintable(QStringLiteral("only %1 frames after the close").arg(framesWithBothOpen)));
+    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+}
+
+void EndToEndTest::closingThePanelHidesItAndTheRunGoesOn() {
+    QVERIFY(input_->Click(OnPanel(StartButton)));
+    QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
+             qPrintable(ProgramSaid()));
+    screen_.RequestClose(panel_.Id);
+    QVERIFY(screen_.WaitUntil(
+        [this] {
+            const std::optional<TopLevelWindow> panel = screen_.Window(panel_.Id);
+            return !panel || !panel->Mapped;
+        },
+        ReactionDeadline));
+    QVERIFY(IsRunning());
+
+    // The run ends as usual and leaves its picture; the program goes on with the view alone.
+    const Picture axesAndCube = ShownPart(ExpectedAxesAndStartCube());
+    Picture lastSeen;
+    QVERIFY2(screen_.WaitUntil(
+                 [&] {
+                     lastSeen = ViewShows();
+                     return lastSeen == axesAndCube || !IsRunning();
+                 },
+                 WholeRunDeadline),
+             qPrintable(DescribeDifference(lastSeen, axesAndCube)));
+    QVERIFY2(IsRunning(), qPrintable(ProgramSaid()));
+    const std::optional<TopLevelWindow> view = screen_.Window(view_.Id);
+    QVERIFY(view && view->Mapped);
+    QVERIFY(!OtherMappedWindow());
+
+    screen_.RequestClose(view_.Id);
+    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+}
+
+void EndToEndTest::twentyFastClicksOnStart() {
+    // Every click after the first lands in a run's wait and starts a run nested in it.
+    QVERIFY(input_->ClickRepeatedly(OnPanel(StartButton), 20, 10));
+    QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
+             qPrintable(ProgramSaid()));
+    // Let the innermost run draw a few frames before leaving.
+    Picture previous = ViewShows();
+    int changes = 0;
+    QVERIFY(screen_.WaitUntil(
+        [&] {
+            Picture now = ViewShows();
+            if (!(now == previous)) {
+                ++changes;
+                previous = std::move(now);
+            }
+            return changes >= 5 || !IsRunning();
+        },
+        ReactionDeadline));
+    QVERIFY2(IsRunning(), qPrintable(ProgramSaid()));
+    QVERIFY(!OtherMappedWindow());
+
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(EndedWithCodeZero(AtOnceDeadline), qPrintable(ProgramSaid()));
+}
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "EndToEndTest.moc"

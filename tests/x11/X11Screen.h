@@ -1,0 +1,63 @@
+#pragma once
+// What a test sees of an X server, through Xlib as any client would: the top-level windows
+// with their titles, places and map states, the focus, the screen's pixels, the selected text;
+// and the one thing it sends itself, a window manager's close request.
+
+#include "Picture.h"
+
+#include <QRect>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct _XDisplay;
+
+struct TopLevelWindow {
+    unsigned long Id = 0;
+    QString Title;
+    QRect Geometry; // on the screen; without a window manager this is the client area
+    bool Mapped = false;
+};
+
+class X11Screen {
+public:
+    X11Screen() = default;
+    X11Screen(const X11Screen&) = delete;
+    X11Screen& operator=(const X11Screen&) = delete;
+    ~X11Screen() { Close(); }
+
+    bool Open(const QString& displayName);
+    void Close();
+
+    // The children of the root window, in stacking order, bottom first.
+    std::vector<TopLevelWindow> TopLevelWindows() const;
+    std::optional<TopLevelWindow> Window(unsigned long id) const;
+    // The mapped top-level window with this title, if there is exactly one.
+    std::optional<TopLevelWindow> MappedWindow(const QString& title) const;
+    unsigned long FocusWindow() const;
+
+    // The pixels of a rectangle of the screen, as the user sees them.
+    Picture Grab(const QRect& area) const;
+
+    // Asks the window to close as a window manager does: a WM_DELETE_WINDOW client message.
+    void RequestClose(unsigned long window) const;
+
+    // The text that the user last selected with the mouse (the PRIMARY selection), or nothing
+    // when no owner gives one in time.
+    std::optional<QString> SelectedText(int milliseconds) const;
+
+    // Waits for the condition, checking it whenever the server reports a window change and
+    // at least every 20 ms, until the deadline. True when it held.
+    bool WaitUntil(const std::function<bool()>& condition, int milliseconds) const;
+
+private:
+    // Blocks until the server has something to say or the time is up.
+    void AwaitServer(int milliseconds) const;
+    void TakeEvents(int milliseconds) const;
+
+    _XDisplay* display_ = nullptr;
+    unsigned long root_ = 0;
+    unsigned long helperWindow_ = 0; // receives the selected text
+};

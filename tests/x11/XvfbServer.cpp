@@ -1,0 +1,50 @@
+// Starting and stopping the test's own Xvfb.
+
+#include "XvfbServer.h"
+
+#include <QDeadlineTimer>
+
+namespace {
+
+constexpr int StartDeadlineMilliseconds = 10000;
+constexpr int StopDeadlineMilliseconds = 5000;
+
+} // namespace
+
+bool XvfbServer::Start(QString* error) {
+    // -displayfd picks the first free display number and writes it to the given descriptor,
+    // here the server's standard output, once the server accepts connections.
+    process_.setProgram(QStringLiteral("Xvfb"));
+    process_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.start();
+    if (!process_.waitForStarted(StartDeadlineMilliseconds)) {
+        *error = QStringLiteral("Xvfb did not start: %1").arg(process_.errorString());
+        return false;
+    }
+    const QDeadlineTimer deadline(StartDeadlineMilliseconds);
+    QByteArray output;
+    while (!output.contains('\n')) {
+        if (deadline.hasExpired() || !process_.waitForReadyRead(int(deadline.remainingTime()))) {
+            *error = QStringLiteral("Xvfb named no display: %1")
+                         .arg(QString::fromLocal8Bit(process_.readAllStandardError()));
+            Stop();
+            return false;
+        }
+        output += process_.readAllStandardOutput();
+    }
+    displayName_ = QLatin1Char(':') + QString::fromLatin1(output.trimmed());
+    return true;
+}
+
+void XvfbServer::Stop() {
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.terminate();
+    if (!process_.waitForFinished(StopDeadlineMilliseconds)) {
+        process_.kill();
+        process_.waitForFinished(StopDeadlineMilliseconds);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A virtual X server of the test's own: Xvfb on the first free display number, started by
+// the test and stopped with it, so tests never share a screen or need a desktop.
+
+#include <QProcess>
+#include <QString>
+
+class XvfbServer {
+public:
+    XvfbServer() = default;
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+    ~XvfbServer() { Stop(); }
+
+    // Starts the server and waits until it names its display. On failure says why in *error.
+    bool Start(QString* error);
+    // Ends the server and waits for it to go.
+    void Stop();
+
+    // The display's name, as DISPLAY takes it (":1").
+    QString DisplayName() const { return displayName_; }
+
+private:
+    QProcess process_;
+    QString displayName_;
+};
