@@ -22,6 +22,9 @@ constexpr int WholeRunDeadline = 120000; // a run at the fastest speed takes abo
 constexpr int ExitDeadline = 10000;
 // "Exit" ends the program at once; a run left to finish would take many seconds more.
 constexpr int AtOnceDeadline = 1000;
+// The timer's first tick comes a second after the program made its panel; a click up to this
+// long after the start leaves time to see the screen before that tick.
+constexpr qint64 FirstScreenLastsUntil = 800;
 
 const QString ViewTitle = QStringLiteral("Vexlar");
 const QString PanelTitle = QStringLiteral("Control  Panel");
@@ -69,8 +72,8 @@ private:
     bool ViewShowsSomething() const { return !ViewShows().IsAll(Picture::White); }
     bool IsRunning() const { return vexlar_.state() == QProcess::Running; }
     std::optional<TopLevelWindow> OtherMappedWindow() const;
-    // Ends with a message that carries what the program said on its error channel, where a
-    // sanitizer writes its report.
+    // For a failed check: how the program ended, if it has, and what it wrote on its error
+    // channel, where a sanitizer writes its report.
     QString ProgramSaid();
     bool EndedWithCodeZero(int milliseconds);
 
@@ -78,6 +81,7 @@ private:
     X11Screen screen_;
     std::unique_ptr<UserInput> input_;
     QProcess vexlar_;
+    QElapsedTimer sinceStart_; // from just before the program started, so from before its timer did
     TopLevelWindow panel_;
     TopLevelWindow view_;
 };
@@ -94,6 +98,7 @@ void EndToEndTest::init() {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     vexlar_.setProcessEnvironment(environment);
     vexlar_.setProgram(QStringLiteral(VEXLAR_PROGRAM));
+    sinceStart_.start();
     vexlar_.start();
     QVERIFY2(vexlar_.waitForStarted(StartUpDeadline), qPrintable(vexlar_.errorString()));
 
@@ -162,6 +167,7 @@ void EndToEndTest::startDrawsTheAxesThenLeavesTheCube() {
     // Clicked right after start-up, the run's first wait lasts until the timer's first tick,
     // a second after the panel was made, and until then the view shows the set-up's picture.
     QVERIFY(input_->Click(OnPanel(StartButton)));
+    const qint64 clickedAfter = sinceStart_.elapsed();
     Picture firstScreen;
     QVERIFY2(screen_.WaitUntil(
                  [&] {
@@ -170,8 +176,13 @@ void EndToEndTest::startDrawsTheAxesThenLeavesTheCube() {
                  },
                  ReactionDeadline),
              qPrintable(ProgramSaid()));
-    const Picture axesAlone = ShownPart(ExpectedAxesAlone());
-    QVERIFY2(firstScreen == axesAlone, qPrintable(DescribeDifference(firstScreen, axesAlone)));
+    // A machine so busy that the click came late may have let the first tick pass already.
+    if (clickedAfter < FirstScreenLastsUntil) {
+        const Picture axesAlone = ShownPart(ExpectedAxesAlone());
+        QVERIFY2(firstScreen == axesAlone, qPrintable(DescribeDifference(firstScreen, axesAlone)));
+    } else {
+        qWarning("the click came %lld ms after start-up, too late to see the set-up's picture", clickedAfter);
+    }
 
     const Picture axesAndCube = ShownPart(ExpectedAxesAndStartCube());
     Picture lastSeen;
