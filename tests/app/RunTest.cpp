@@ -226,24 +226,60 @@ private slots:
     }
 
     // Qt restarts a timer on any interval assignment; a tick that finds the interval unchanged
-    // must leave the timer's period running.
-    void anEqualIntervalDoesNotRestartTheTimer() {
+    // must leave the timer's period running. A single shot of half a period, Timer1 and a
+    // reference timer of Timer1's interval start in that order; the single shot runs
+    // Timer1Timer. Qt fires expired timers in the order they expire, and a restart expires no
+    // sooner than the reference when the new interval is no shorter, so the order below holds
+    // however late any event comes.
+    void onlyAChangedIntervalRestartsTheTimer_data() {
+        QTest::addColumn<int>("startPosition");
+        QTest::addColumn<int>("midwayPosition");
+        QTest::addColumn<QStringList>("expectedOrder"); // what fired, up to the reference
+        QTest::newRow("equal interval: Timer1 keeps its period")
+            << 1 << 1 << QStringList{"Timer1Timer midway", "Timer1", "reference"};
+        QTest::newRow("longer interval: Timer1 restarts")
+            << 1 << 2 << QStringList{"Timer1Timer midway", "reference"};
+    }
+    void onlyAChangedIntervalRestartsTheTimer() {
+        QFETCH(int, startPosition);
+        QFETCH(int, midwayPosition);
+        QFETCH(QStringList, expectedOrder);
         QTimer* timer = Control_Panel->Timer1;
+        Control_Panel->TrackBar1->setValue(startPosition);
+        Control_Panel->Timer1Timer(); // the timer is stopped, so this only sets its interval
+        const int interval = startPosition * 50;
+        QCOMPARE(timer->interval(), interval);
+
+        QEventLoop untilReference;
+        QStringList fired;
+        // Started before Timer1, so it expires before Timer1 whatever delays the starts.
+        QTimer midway;
+        midway.setSingleShot(true);
+        midway.setTimerType(Qt::PreciseTimer);
+        midway.setInterval(interval / 2);
+        QObject::connect(&midway, &QTimer::timeout, [&] {
+            Control_Panel->TrackBar1->setValue(midwayPosition);
+            Control_Panel->Timer1Timer();
+            fired << QStringLiteral("Timer1Timer midway");
+        });
+        QTimer reference;
+        reference.setSingleShot(true);
+        reference.setTimerType(Qt::PreciseTimer);
+        reference.setInterval(interval);
+        QObject::connect(&reference, &QTimer::timeout, &untilReference, [&] {
+            fired << QStringLiteral("reference");
+            untilReference.quit();
+        });
+        QObject::connect(timer, &QTimer::timeout, &untilReference,
+                         [&] { fired << QStringLiteral("Timer1"); });
+
+        midway.start();
         timer->start();
-        Control_Panel->TrackBar1->setValue(10);
-        Control_Panel->Timer1Timer(); // 1000 ms to 500 ms: a restart
-        QEventLoop quarterPeriod;
-        QTimer::singleShot(250, &quarterPeriod, &QEventLoop::quit);
-        quarterPeriod.exec();
+        reference.start();
+        untilReference.exec();
 
-        Control_Panel->Timer1Timer();
-        QCOMPARE(timer->interval(), 500);
-        QVERIFY2(timer->remainingTime() <= 250, qPrintable(QString::number(timer->remainingTime())));
-
-        Control_Panel->TrackBar1->setValue(9);
-        Control_Panel->Timer1Timer();
-        QCOMPARE(timer->interval(), 450);
-        QVERIFY2(timer->remainingTime() > 350, qPrintable(QString::number(timer->remainingTime())));
+        QCOMPARE(fired.mid(0, fired.indexOf(QStringLiteral("reference")) + 1), expectedOrder);
+        QCOMPARE(timer->interval(), midwayPosition * 50);
     }
 
     // A tick that came before the run set the flag; the first frame still waits for its own.
