@@ -190,16 +190,16 @@ private slots:
     }
 
     void closingThePanelDuringARunOnlyHidesIt() {
-        bool bothShownAtTheEnd = true;
+        bool panelHiddenAndViewShown = true;
         TickDriver driver([&](int tick) {
             if (tick == 5)
                 PostToEventLoop([] { Control_Panel->windowHandle()->close(); });
             if (tick > 5)
-                bothShownAtTheEnd = !Control_Panel->isVisible() && Draw3D->isVisible();
+                panelHiddenAndViewShown = !Control_Panel->isVisible() && Draw3D->isVisible();
         });
         Control_Panel->Start_Button->click();
         QCOMPARE(driver.Ticks(), 333);
-        QVERIFY(bothShownAtTheEnd);
+        QVERIFY(panelHiddenAndViewShown);
         QVERIFY(!Control_Panel->isVisible());
         QVERIFY(Draw3D->isVisible());
         QVERIFY(!Control_Panel->QuitRequested());
