@@ -7,32 +7,24 @@
 #include <cassert>
 #include <cmath>
 
-double& TPoint3D::operator[](int index) {
+namespace {
+
+// The component an index names: 0 to 3 for X, Y, Z and W.
+double TPoint3D::*Component(int index) {
     assert(index >= 0 && index < 4);
-    switch (index) {
-    case 0:
-        return X;
-    case 1:
-        return Y;
-    case 2:
-        return Z;
-    default:
-        return W;
-    }
+    constexpr double TPoint3D::*components[4] = {&TPoint3D::X, &TPoint3D::Y, &TPoint3D::Z, &TPoint3D::W};
+    // Where asserts are compiled out, a wrong index still names a component of the point: W.
+    return index >= 0 && index < 4 ? components[index] : &TPoint3D::W;
+}
+
+} // namespace
+
+double& TPoint3D::operator[](int index) {
+    return this->*Component(index);
 }
 
 double TPoint3D::operator[](int index) const {
-    assert(index >= 0 && index < 4);
-    switch (index) {
-    case 0:
-        return X;
-    case 1:
-        return Y;
-    case 2:
-        return Z;
-    default:
-        return W;
-    }
+    return this->*Component(index);
 }
 
 void TransformPoint(const TPoint3D& P, const TMatrix4& M, TPoint3D& Q) {
