@@ -10,8 +10,8 @@ void Raster::Reset(int32_t width, int32_t height) {
         width = 0;
         height = 0;
     }
-    // Assign a fresh buffer rather than resize, so the old pixels are discarded and every new
-    // byte is 255: white.
+    // Assign rather than resize: resize would keep the old pixels, assign makes every byte 255,
+    // white, and keeps the buffer's memory when it is large enough.
     bytes_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BytesPerPixel, 255);
     width_ = width;
     height_ = height;
