@@ -3,17 +3,11 @@
 // whether the last picture is the first one, for 100 good runs and then for 100 runs that
 // each end in a failure report.
 
-#include "ControlPanel.h"
-#include "Graph3d_2005.h"
-#include "Program.h"
+#include "AppTestSupport.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -34,11 +28,6 @@ long PeakResidentKiB() {
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').front().toLong();
     return -1;
-}
-
-std::vector<uint8_t> RasterBytes() {
-    const Raster& raster = Draw3D->Bitmap();
-    return {raster.Bits(), raster.Bits() + std::size_t(raster.BytesPerLine()) * std::size_t(raster.Height())};
 }
 
 void SetText(const char* field, const char* text) {
@@ -122,24 +111,11 @@ int main(int argc, char* argv[]) {
     CreateWindows();
     Control_Panel->Timer1->stop(); // the soak ticks the pacing itself
 
-    // Every turn of the event loop ticks, so each wait of a run ends at once.
-    QTimer ticks;
-    ticks.setInterval(0);
-    QObject::connect(&ticks, &QTimer::timeout, [] { Control_Panel->Timer1Timer(); });
-    ticks.start();
-
-    // Failure reports are answered with OK as soon as they open.
-    int reports = 0;
-    QTimer reportReader;
-    reportReader.setInterval(0);
-    QObject::connect(&reportReader, &QTimer::timeout, [&reports] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible())
-            return;
-        ++reports;
-        box->button(QMessageBox::Ok)->click();
-    });
-    reportReader.start();
+    // Every turn of the event loop ticks, so each wait of a run ends at once; failure reports
+    // are answered with OK as soon as they open.
+    const TickDriver ticks;
+    ReportCatcher catcher;
+    const auto reports = [&catcher] { return static_cast<int>(catcher.Reports.size()); };
 
     QMap<QString, QString> initialTexts;
     for (QLineEdit* edit : Control_Panel->findChildren<QLineEdit*>())
@@ -152,27 +128,27 @@ int main(int argc, char* argv[]) {
     std::vector<uint8_t> firstPicture;
     const SoakFigures good = Soak([&](int run) {
         if (run == 2) // before the second run, the raster holds what the first left
-            firstPicture = RasterBytes();
+            firstPicture = RasterBytes(Draw3D->Bitmap());
     });
-    const bool sameAsFirst = RasterBytes() == firstPicture;
-    bool fine = Report("good runs, back to back", good, 0, reports);
+    const bool sameAsFirst = RasterBytes(Draw3D->Bitmap()) == firstPicture;
+    bool fine = Report("good runs, back to back", good, 0, reports());
     std::printf("  raster after the last run byte for byte the one after the first: %s\n",
                 sameAsFirst ? "yes" : "NO");
     fine = fine && sameAsFirst;
 
     const std::vector<FaultScene> scenes = FaultScenes();
-    const int reportsBefore = reports;
+    const int reportsBefore = reports();
     const SoakFigures faulty = Soak([&](int run) {
         typeInitialTexts();
         scenes[std::size_t(run - 1) % scenes.size()].Type();
     });
-    fine = Report("runs that fail, the scenes in turn:", faulty, Runs, reports - reportsBefore) && fine;
+    fine = Report("runs that fail, the scenes in turn:", faulty, Runs, reports() - reportsBefore) && fine;
     for (const FaultScene& scene : scenes)
         std::printf("    %s\n", scene.Name);
 
     typeInitialTexts();
     Control_Panel->Start_Button->click();
-    const bool recovered = RasterBytes() == firstPicture;
+    const bool recovered = RasterBytes(Draw3D->Bitmap()) == firstPicture;
     std::printf("  a good run after them draws the first picture again: %s\n", recovered ? "yes" : "NO");
     fine = fine && recovered;
 

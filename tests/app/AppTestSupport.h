@@ -1,7 +1,7 @@
 #pragma once
-// What the program's tests share: a driver that ticks the pacing timer from the event loop,
-// a catcher that answers failure reports, and a separate engine that draws the expected
-// picture.
+// What the program's tests and the soak share: a driver that ticks the pacing timer from the
+// event loop, a catcher that answers failure reports, and a separate engine that draws the
+// expected picture.
 
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
@@ -124,6 +124,12 @@ inline int DifferingPixels(const Raster& actual, const Raster& expected) {
         for (int32_t x = 0; x < actual.Width(); ++x)
             count += std::memcmp(actual.Row(y) + 3 * x, expected.Row(y) + 3 * x, 3) != 0;
     return count;
+}
+
+// Every byte of the raster, row after row, to compare whole pictures byte for byte.
+inline std::vector<uint8_t> RasterBytes(const Raster& raster) {
+    const uint8_t* bits = raster.Bits();
+    return {bits, bits + static_cast<std::size_t>(raster.BytesPerLine()) * raster.Height()};
 }
 
 // Whether every byte of the raster holds this value.

@@ -151,8 +151,7 @@ private slots:
         };
         int deepest = 0;
         const int ticks = runBurst(300, deepest);
-        const std::vector<uint8_t> afterBurst(
-            Draw3D->Bitmap().Bits(), Draw3D->Bitmap().Bits() + 500 * Draw3D->Bitmap().BytesPerLine());
+        const std::vector<uint8_t> afterBurst = RasterBytes(Draw3D->Bitmap());
         const TBox boxAfterBurst = Box;
         QCOMPARE(deepest, TControl_Panel::MaxRunNesting);
         // Every interrupted wait ends on the nested run's last tick.
@@ -165,7 +164,7 @@ private slots:
         int deepestWithin = 0;
         QCOMPARE(runBurst(TControl_Panel::MaxRunNesting - 1, deepestWithin), ticks);
         QCOMPARE(deepestWithin, TControl_Panel::MaxRunNesting);
-        QVERIFY(std::equal(afterBurst.begin(), afterBurst.end(), Draw3D->Bitmap().Bits()));
+        QVERIFY(RasterBytes(Draw3D->Bitmap()) == afterBurst);
         QCOMPARE(Box, boxAfterBurst);
     }
 

@@ -2,61 +2,17 @@
 // that says what went wrong, and the next run with the panel's initial texts draws exactly
 // what a run in a fresh program draws.
 
-#include "ControlPanel.h"
-#include "Graph3d_2005.h"
-#include "Program.h"
+#include "AppTestSupport.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 
 #include <vector>
 
 namespace {
 
 using FieldTexts = QList<QPair<QString, QString>>; // edit box name, text typed there
-
-// Ticks the pacing from every turn of the event loop, so a run's 333 frames take no real time.
-class FastTicks {
-public:
-    FastTicks() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [] { Control_Panel->Timer1Timer(); });
-        timer_.start();
-    }
-
-private:
-    QTimer timer_;
-};
-
-// Answers every failure report with OK and keeps its text.
-class ReportReader {
-public:
-    ReportReader() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
-                return;
-            Texts.push_back(box->text());
-            box->button(QMessageBox::Ok)->click();
-        });
-        timer_.start();
-    }
-    QStringList Texts;
-
-private:
-    QTimer timer_;
-};
-
-std::vector<uint8_t> RasterBytes() {
-    const Raster& raster = Draw3D->Bitmap();
-    return {raster.Bits(), raster.Bits() + std::size_t(raster.BytesPerLine()) * std::size_t(raster.Height())};
-}
 
 // The panel's initial cube with its side of 5 made `side`: every corner coordinate that reads
 // 5 now reads `side`.
@@ -99,11 +55,11 @@ void ExtremeSceneTest::initTestCase() {
         initialTexts_.insert(edit->objectName(), edit->text());
     QCOMPARE(initialTexts_.size(), 34);
 
-    FastTicks ticks;
-    ReportReader reports;
+    TickDriver ticks;
+    ReportCatcher reports;
     Control_Panel->Start_Button->click();
-    QCOMPARE(reports.Texts, QStringList());
-    freshRun_ = RasterBytes();
+    QCOMPARE(reports.Reports.size(), std::size_t{0});
+    freshRun_ = RasterBytes(Draw3D->Bitmap());
 }
 
 void ExtremeSceneTest::TypeInitialTexts() {
@@ -151,23 +107,24 @@ void ExtremeSceneTest::sceneIsReportedAndTheNextRunWorks() {
     QFETCH(bool, firstPhaseDrawn);
     QVERIFY(!scene.isEmpty());
 
-    FastTicks ticks;
-    ReportReader reports;
+    TickDriver ticks;
+    ReportCatcher reports;
     TypeInitialTexts();
     for (const auto& [name, text] : scene)
         Control_Panel->findChild<QLineEdit*>(name)->setText(text);
     Control_Panel->Start_Button->click();
-    QCOMPARE(reports.Texts.size(), 1);
+    QCOMPARE(reports.Reports.size(), std::size_t{1});
+    const QString& reportText = reports.Reports.front().Text;
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(report));
-    QVERIFY2(pattern.match(reports.Texts.front()).hasMatch(), qPrintable(reports.Texts.front()));
+    QVERIFY2(pattern.match(reportText).hasMatch(), qPrintable(reportText));
     QCOMPARE(Control_Panel->RunDepth(), 0);
     if (firstPhaseDrawn) // Corner A started at the origin; 33 shifts of 0.188 took it along y.
         QVERIFY2(Box[TBox::A].Y > 6.2, qPrintable(QString::number(Box[TBox::A].Y)));
 
     TypeInitialTexts();
     Control_Panel->Start_Button->click();
-    QCOMPARE(reports.Texts.size(), 1);
-    QVERIFY(RasterBytes() == freshRun_);
+    QCOMPARE(reports.Reports.size(), std::size_t{1});
+    QVERIFY(RasterBytes(Draw3D->Bitmap()) == freshRun_);
 }
 
 QTEST_MAIN(ExtremeSceneTest)
