@@ -1,10 +1,10 @@
 // Tests of the checked arithmetic: rounding to a stored double, extended division and
 // rounding to a pixel coordinate, each with the fault the FPU would raise in its place.
 #include "Arithmetic.h"
+#include "EngineTestSupport.h"
 
 #include <QTest>
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -13,22 +13,6 @@ namespace {
 // Inputs are written as text, decimal or hexadecimal, so that a row can hold any extended value.
 Extended FromText(const QByteArray& text) {
     return std::strtold(text.constData(), nullptr);
-}
-
-// A double with its bits, so that comparing two of these compares bit for bit.
-QString Exact(double value) {
-    return QString::asprintf("%.17g [%016llx]", value,
-                             static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
-}
-
-// The text of the fault an action raises, or "no fault".
-template <typename Action> QString FaultOf(Action action) {
-    try {
-        action();
-    } catch (const FloatFault& fault) {
-        return QString::fromLatin1(fault.what());
-    }
-    return QStringLiteral("no fault");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // raster, the changed rectangle, and copy against NOT-XOR, mostly by whole-raster comparison.
 
 #include "Canvas.h"
+#include "EngineTestSupport.h"
 
 #include <QList>
 #include <QPoint>
@@ -9,19 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 
-Q_DECLARE_METATYPE(PixelRect)
 Q_DECLARE_METATYPE(PenMode)
-
-char* toString(const PixelRect& rect) {
-    return QTest::toString(QStringLiteral("PixelRect(%1, %2, %3, %4)")
-                               .arg(rect.Left)
-                               .arg(rect.Top)
-                               .arg(rect.Right)
-                               .arg(rect.Bottom));
-}
 
 namespace {
 
@@ -43,29 +34,6 @@ Raster FilledRaster(int32_t width, int32_t height, uint32_t color) {
             SetPixel(raster, x, y, color);
     raster.TakeChangedRect();
     return raster;
-}
-
-// Compares the pixels of `actual` from (left, top) on with the whole of `expected`; an empty
-// string when they agree, else where they first differ.
-QString FirstDifference(const Raster& actual, const Raster& expected, int32_t left = 0, int32_t top = 0) {
-    if (left == 0 && top == 0 && (actual.Width() != expected.Width() || actual.Height() != expected.Height()))
-        return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(actual.Width())
-            .arg(actual.Height())
-            .arg(expected.Width())
-            .arg(expected.Height());
-    for (int32_t y = 0; y < expected.Height(); ++y) {
-        if (std::memcmp(actual.Row(top + y) + 3 * left, expected.Row(y), expected.BytesPerLine()) == 0)
-            continue;
-        for (int32_t x = 0; x < expected.Width(); ++x)
-            if (actual.PixelColor(left + x, top + y) != expected.PixelColor(x, y))
-                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.PixelColor(left + x, top + y), 6, 16, QChar('0'))
-                    .arg(expected.PixelColor(x, y), 6, 16, QChar('0'));
-    }
-    return {};
 }
 
 // The smallest rectangle holding every pixel of the raster that is not `background`.

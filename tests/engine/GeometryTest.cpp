@@ -2,10 +2,9 @@
 // rounding, partial results on overflow, and outputs that are the same record as an input.
 #include "Geometry.h"
 #include "Arithmetic.h"
+#include "EngineTestSupport.h"
 
 #include <QTest>
-
-#include <bit>
 
 namespace {
 
@@ -34,37 +33,6 @@ TMatrix4 Matrix(std::initializer_list<double> rowByRow) {
         for (double& element : row)
             element = *value++;
     return matrix;
-}
-
-// Points and matrices with the bits of every double, so that comparing them is exact.
-QString Exact(double value) {
-    return QString::asprintf("%.17g [%016llx]", value,
-                             static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
-}
-QString Exact(const TPoint3D& point) {
-    return QStringLiteral("(%1, %2, %3, %4)")
-        .arg(Exact(point.X), Exact(point.Y), Exact(point.Z), Exact(point.W));
-}
-QString Exact(const TMatrix4& matrix) {
-    QStringList rows;
-    for (const auto& row : matrix.M)
-        rows << QStringLiteral("%1 %2 %3 %4").arg(Exact(row[0]), Exact(row[1]), Exact(row[2]), Exact(row[3]));
-    return rows.join(QStringLiteral(" / "));
-}
-QString Exact(const TBox& box) {
-    QStringList corners;
-    for (const TPoint3D& corner : box.Corner)
-        corners << Exact(corner);
-    return corners.join(QStringLiteral(" "));
-}
-
-template <typename Action> QString FaultOf(Action action) {
-    try {
-        action();
-    } catch (const FloatFault& fault) {
-        return QString::fromLatin1(fault.what());
-    }
-    return QStringLiteral("no fault");
 }
 
 // A box that moves under every component of a general matrix.

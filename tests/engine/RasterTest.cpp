@@ -2,20 +2,11 @@
 // changed-rectangle bookkeeping the window repaints from.
 
 #include "Raster.h"
+#include "EngineTestSupport.h"
 
 #include <QTest>
 
 #include <algorithm>
-
-Q_DECLARE_METATYPE(PixelRect)
-
-char* toString(const PixelRect& rect) {
-    return QTest::toString(QStringLiteral("PixelRect(%1, %2, %3, %4)")
-                               .arg(rect.Left)
-                               .arg(rect.Top)
-                               .arg(rect.Right)
-                               .arg(rect.Bottom));
-}
 
 class RasterTest : public QObject {
     Q_OBJECT

@@ -3,56 +3,15 @@
 // against whole rasters drawn by explicit pen moves.
 #include "ViewEngine.h"
 #include "Arithmetic.h"
+#include "EngineTestSupport.h"
 
 #include <QTest>
 
-#include <bit>
-#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
 
 namespace {
-
-QString Exact(double value) {
-    return QString::asprintf("%.17g [%016llx]", value,
-                             static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
-}
-QString Exact(const TPoint2D& point) {
-    return QStringLiteral("(%1, %2)").arg(Exact(point.X), Exact(point.Y));
-}
-QString Exact(const TPoint3D& point) {
-    return QStringLiteral("(%1, %2, %3, %4)")
-        .arg(Exact(point.X), Exact(point.Y), Exact(point.Z), Exact(point.W));
-}
-
-template <typename Action> QString FaultOf(Action action) {
-    try {
-        action();
-    } catch (const FloatFault& fault) {
-        return QString::fromLatin1(fault.what());
-    }
-    return QStringLiteral("no fault");
-}
-
-// Empty when the two rasters are equal byte for byte, else where they first differ.
-QString FirstDifference(const Raster& actual, const Raster& expected) {
-    if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
-        return QStringLiteral("size %1 x %2, expected %3 x %4")
-            .arg(actual.Width())
-            .arg(actual.Height())
-            .arg(expected.Width())
-            .arg(expected.Height());
-    for (int32_t y = 0; y < actual.Height(); ++y)
-        for (int32_t x = 0; x < actual.Width(); ++x)
-            if (actual.PixelColor(x, y) != expected.PixelColor(x, y))
-                return QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.PixelColor(x, y), 6, 16, QChar('0'))
-                    .arg(expected.PixelColor(x, y), 6, 16, QChar('0'));
-    return {};
-}
 
 std::vector<uint8_t> BytesOf(const Raster& raster) {
     const uint8_t* bits = raster.Bits();
