@@ -29,6 +29,8 @@ namespace {
 // The outer size of the panel, frame included, as it was designed.
 constexpr QSize PanelOuterSize(367, 284);
 constexpr QPoint PanelPlace(34, 42);
+// The view window's outer place: a top-level window's move() places its frame.
+constexpr QPoint ViewPlace(400, 40);
 
 // Each frame of the first phase moves the box by (0, StepShift, StepShift): the double nearest
 // to 0.06 pi, three step angles. Each frame of the later phases turns it by StepAngle, the
@@ -148,14 +150,21 @@ void TControl_Panel::SetDrawCaption() {
     HandleFailures([this] {
         // The program body owns the view window, like this panel, and destroys both at the end.
         auto* view = new TDraw3D;
-        view->show();
         connect(view, &TDraw3D::CloseRequested, this, &TControl_Panel::ViewWindowClosed);
-        Draw3D->setWindowTitle(QStringLiteral("Vexlar"));
-        Draw3D->setVisible(true);
-        Draw3D->resize(500, 500);
-        Draw3D->SetImageSize(500, 500);
-        Draw3D->FillImage(255, 255, 255);
-        Draw3D->PlaceFrame(QPoint(400, 40));
+        // The window is shown only once its caption, size, raster and place are settled: a
+        // window manager then frames it once, where it belongs. Shown before, it would be
+        // framed at one place and moved to another as the frame's margins became known.
+        try {
+            Draw3D->setWindowTitle(QStringLiteral("Vexlar"));
+            Draw3D->resize(500, 500);
+            Draw3D->SetImageSize(500, 500);
+            Draw3D->FillImage(255, 255, 255);
+            Draw3D->move(ViewPlace);
+        } catch (...) {
+            Draw3D->show(); // The main window stays within the user's reach, whatever failed.
+            throw;
+        }
+        Draw3D->show();
     });
 }
 

@@ -5,7 +5,6 @@
 #include "PanelFont.h"
 
 #include <QCloseEvent>
-#include <QWindow>
 
 TDraw3D* Draw3D = nullptr;
 
@@ -41,23 +40,6 @@ void TDraw3D::RepaintChanged() {
     const PixelRect changed = Bitmap().TakeChangedRect();
     if (!changed.IsEmpty())
         Image->update(changed.Left, changed.Top, changed.Width(), changed.Height());
-}
-
-void TDraw3D::PlaceFrame(QPoint topLeft) {
-    framePlace_ = topLeft;
-    move(topLeft);
-}
-
-void TDraw3D::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    // A window manager that frames the window after it was placed shifts the frame by its
-    // margins; placing it again, once, puts the frame where it was meant to be.
-    const QMargins margins = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    if (framePlace_ && !margins.isNull()) {
-        const QPoint place = *framePlace_;
-        framePlace_.reset();
-        move(place);
-    }
 }
 
 void TDraw3D::closeEvent(QCloseEvent* event) {

@@ -7,8 +7,6 @@
 
 #include <QWidget>
 
-#include <optional>
-
 class TDraw3D : public QWidget, public ViewEngine, private Ui::TDraw3D {
     Q_OBJECT
 
@@ -32,10 +30,6 @@ public:
     // Asks the screen for the part of the raster that drawing changed since the last call.
     void RepaintChanged();
 
-    // Puts the window's frame, not its client area, at this place on the screen, also when a
-    // window manager frames the window only after it was shown.
-    void PlaceFrame(QPoint topLeft);
-
 signals:
     // The user closed the window. It stays open; whoever runs the program decides what follows.
     void CloseRequested();
@@ -43,7 +37,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     // The panel fills the client area and the images fill the panel inside its bevel until
@@ -52,7 +45,6 @@ private:
 
     bool panelFollowsWindow_ = true;
     bool imageFollowsPanel_ = true;
-    std::optional<QPoint> framePlace_; // where the frame goes once a window manager framed it
 };
 
 extern TDraw3D* Draw3D;

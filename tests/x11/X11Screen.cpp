@@ -45,6 +45,24 @@ QString WindowTitle(Display* display, ::Window window) {
     return {};
 }
 
+// Errors about a window that went away while we asked about it are answers, not failures:
+// they are dropped while this lives.
+class IgnoredErrors {
+public:
+    explicit IgnoredErrors(Display* display)
+        : display_(display), previous_(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    IgnoredErrors(const IgnoredErrors&) = delete;
+    IgnoredErrors& operator=(const IgnoredErrors&) = delete;
+    ~IgnoredErrors() {
+        XSync(display_, False); // every error of our requests has come in and been dropped
+        XSetErrorHandler(previous_);
+    }
+
+private:
+    Display* display_;
+    XErrorHandler previous_;
+};
+
 // A channel of a pixel read through its mask: the masks of a 24-bit screen hold 8 bits each.
 uint32_t Channel(unsigned long pixel, unsigned long mask) {
     return uint32_t((pixel & mask) >> std::countr_zero(mask)) & 0xFF;
@@ -92,19 +110,13 @@ std::vector<TopLevelWindow> X11Screen::TopLevelWindows() const {
 }
 
 std::optional<TopLevelWindow> X11Screen::Window(unsigned long id) const {
-    // The window may be gone by the time we ask; that is an answer, not an error.
-    XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const IgnoredErrors ignored(display_);
     XWindowAttributes attributes{};
-    const Status status = XGetWindowAttributes(display_, id, &attributes);
-    std::optional<TopLevelWindow> window;
-    if (status != 0) {
-        window = TopLevelWindow{id, WindowTitle(display_, id),
-                                QRect(attributes.x, attributes.y, attributes.width, attributes.height),
-                                attributes.map_state == IsViewable};
-    }
-    XSync(display_, False);
-    XSetErrorHandler(previous);
-    return window;
+    if (XGetWindowAttributes(display_, id, &attributes) == 0)
+        return std::nullopt;
+    return TopLevelWindow{id, WindowTitle(display_, id),
+                          QRect(attributes.x, attributes.y, attributes.width, attributes.height),
+                          attributes.map_state == IsViewable};
 }
 
 std::optional<TopLevelWindow> X11Screen::MappedWindow(const QString& title) const {
@@ -117,6 +129,82 @@ std::optional<TopLevelWindow> X11Screen::MappedWindow(const QString& title) cons
         found = window;
     }
     return found;
+}
+
+bool X11Screen::HasWindowManager() const {
+    const IgnoredErrors ignored(display_);
+    const std::vector<unsigned long> check = WindowList(root_, "_NET_SUPPORTING_WM_CHECK");
+    return check.size() == 1 && WindowList(check.front(), "_NET_SUPPORTING_WM_CHECK") == check;
+}
+
+std::optional<FramedWindow> X11Screen::ManagedWindow(const QString& title) const {
+    const IgnoredErrors ignored(display_);
+    std::optional<FramedWindow> found;
+    for (const unsigned long client : WindowList(root_, "_NET_CLIENT_LIST")) {
+        if (WindowTitle(display_, client) != title)
+            continue;
+        if (found)
+            return std::nullopt;
+        found = Framed(client);
+        if (!found)
+            return std::nullopt;
+    }
+    return found;
+}
+
+std::vector<unsigned long> X11Screen::WindowList(unsigned long window, const char* name) const {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> windows;
+    if (XGetWindowProperty(display_, window, InternAtom(display_, name), 0, 4096, False, XA_WINDOW, &type,
+                           &format, &count, &remaining, &data) == Success &&
+        data != nullptr) {
+        // Xlib hands 32-bit items over as longs.
+        if (type == XA_WINDOW && format == 32) {
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            windows.assign(items, items + count);
+        }
+        XFree(data);
+    }
+    return windows;
+}
+
+std::optional<FramedWindow> X11Screen::Framed(unsigned long client) const {
+    XWindowAttributes clientAttributes{};
+    if (XGetWindowAttributes(display_, client, &clientAttributes) == 0)
+        return std::nullopt;
+    int screenX = 0;
+    int screenY = 0;
+    ::Window child = 0;
+    if (XTranslateCoordinates(display_, client, root_, 0, 0, &screenX, &screenY, &child) == 0)
+        return std::nullopt;
+
+    // The frame is the client's ancestor that is a child of the root window.
+    ::Window frame = client;
+    for (;;) {
+        ::Window rootReturn = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display_, frame, &rootReturn, &parent, &children, &count) == 0)
+            return std::nullopt;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == root_ || parent == 0)
+            break;
+        frame = parent;
+    }
+    XWindowAttributes frameAttributes{};
+    if (XGetWindowAttributes(display_, frame, &frameAttributes) == 0)
+        return std::nullopt;
+    const int border = frameAttributes.border_width;
+    return FramedWindow{client, QRect(screenX, screenY, clientAttributes.width, clientAttributes.height),
+                        QRect(frameAttributes.x, frameAttributes.y, frameAttributes.width + 2 * border,
+                              frameAttributes.height + 2 * border),
+                        clientAttributes.map_state == IsViewable};
 }
 
 unsigned long X11Screen::FocusWindow() const {

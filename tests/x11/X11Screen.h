@@ -1,7 +1,8 @@
 #pragma once
 // What a test sees of an X server, through Xlib as any client would: the top-level windows
-// with their titles, places and map states, the focus, the screen's pixels, the selected text;
-// and the one thing it sends itself, a window manager's close request.
+// with their titles, places and map states, the frames a window manager put around them, the
+// focus, the screen's pixels, the selected text; and the one thing it sends itself, a window
+// manager's close request.
 
 #include "Picture.h"
 
@@ -18,6 +19,14 @@ struct TopLevelWindow {
     unsigned long Id = 0;
     QString Title;
     QRect Geometry; // on the screen; without a window manager this is the client area
+    bool Mapped = false;
+};
+
+// A client window that a window manager manages, with the frame it put around it.
+struct FramedWindow {
+    unsigned long Id = 0;
+    QRect ClientArea; // on the screen
+    QRect Frame;      // on the screen, the frame's border included: the window's outer place and size
     bool Mapped = false;
 };
 
@@ -38,6 +47,13 @@ public:
     std::optional<TopLevelWindow> MappedWindow(const QString& title) const;
     unsigned long FocusWindow() const;
 
+    // Whether a window manager has taken the screen: it names its check window on the root
+    // window, and the check window names itself, once it manages new windows.
+    bool HasWindowManager() const;
+    // The window with this title among those the window manager lists as managed, if there is
+    // exactly one, with its frame.
+    std::optional<FramedWindow> ManagedWindow(const QString& title) const;
+
     // The pixels of a rectangle of the screen, as the user sees them.
     Picture Grab(const QRect& area) const;
 
@@ -53,6 +69,10 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, int milliseconds) const;
 
 private:
+    // A property of a window that lists windows, as the window manager's hints do.
+    std::vector<unsigned long> WindowList(unsigned long window, const char* name) const;
+    std::optional<FramedWindow> Framed(unsigned long client) const;
+
     // Blocks until the server has something to say or the time is up.
     void AwaitServer(int milliseconds) const;
     void TakeEvents(int milliseconds) const;
