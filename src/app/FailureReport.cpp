@@ -25,6 +25,8 @@ QString ReportText(const QString& message) {
 void ReportFailure(const QString& message) {
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
                     ReportText(message), QMessageBox::Ok);
+    // The message may quote what the user typed; "<b>5" must read as typed, not as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

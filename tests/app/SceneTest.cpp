@@ -5,6 +5,7 @@
 
 #include "FailureReport.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -65,6 +66,32 @@ template <typename Reading> std::pair<QString, QLineEdit*> FailureOf(Reading rea
     }
     return {};
 }
+
+// Notes the message label of every failure report as it is shown: the text it holds and how
+// it takes that text. User text in a report must read as typed, never as markup.
+class ReportLabelWatch : public QObject {
+public:
+    struct Label {
+        QString Text;
+        Qt::TextFormat Format = Qt::AutoText;
+    };
+
+    ReportLabelWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ReportLabelWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    std::vector<Label> Labels;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            Labels.push_back(label != nullptr ? Label{label->text(), label->textFormat()} : Label{});
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -206,6 +233,12 @@ private slots:
             << "The field «B', z» holds «5 5», which is not a number: only blanks may follow "
                "the number at position 3."
             << true;
+        QTest::newRow("markup in A, x")
+            << "EditA1"
+            << "<b>5"
+            << "The field «A, x» holds «<b>5», which is not a number: unexpected character '<' at "
+               "position 1."
+            << true;
     }
     void aRunReportsTheFieldAndHandsItBack() {
         QFETCH(QString, edit);
@@ -217,6 +250,7 @@ private slots:
         failing->setText(text);
         Draw3D->FillImage(0, 0, 0);
 
+        ReportLabelWatch labels;
         ReportCatcher catcher;
         TickDriver driver; // only so that a run that wrongly went on would end
         Control_Panel->Start_Button->click();
@@ -224,6 +258,9 @@ private slots:
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
         const SeenReport& seen = catcher.Reports.front();
         QCOMPARE(seen.Text, report);
+        QCOMPARE(labels.Labels.size(), std::size_t{1});
+        QCOMPARE(labels.Labels.front().Text, report);
+        QCOMPARE(labels.Labels.front().Format, Qt::PlainText);
         QCOMPARE(seen.Caption, QStringLiteral("Scenetest")); // from this program's file name
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
