@@ -20,6 +20,8 @@ TDraw3D::TDraw3D(QWidget* parent) : QWidget(parent) {
 }
 
 TDraw3D::~TDraw3D() {
+    // The engine and its raster go before QWidget's destructor deletes the controls.
+    Image->SetPicture(nullptr);
     if (Draw3D == this)
         Draw3D = nullptr;
 }
@@ -28,7 +30,6 @@ void TDraw3D::SetImageSize(int32_t width, int32_t height) {
     panelFollowsWindow_ = false;
     Panel->resize(width, height);
     imageFollowsPanel_ = false;
-    Image->SetPicture(nullptr); // The old raster's memory goes away next.
     ViewEngine::SetImageSize(width, height);
     Image->SetPicture(&Bitmap());
     Image->resize(width, height);

@@ -24,7 +24,8 @@ public:
     const Raster& Bitmap() const { return ViewEngine::Image(); }
 
     // Sizes the panel and the image control to the raster and gives the image a new white
-    // raster of that size.
+    // raster of that size. The engine's own SetImageSize, reached through a ViewEngine&, sizes
+    // the raster alone; the image shows it all the same, within the control's old size.
     void SetImageSize(int32_t width, int32_t height);
 
     // Asks the screen for the part of the raster that drawing changed since the last call.

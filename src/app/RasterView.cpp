@@ -12,24 +12,34 @@ RasterView::RasterView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RasterView::SetPicture(Raster* raster) {
-    if (raster == nullptr || raster->Width() < 1 || raster->Height() < 1) {
-        picture_ = QImage();
-    } else {
-        picture_ = QImage(raster->Bits(), raster->Width(), raster->Height(), raster->BytesPerLine(),
-                          QImage::Format_BGR888);
-    }
+void RasterView::SetPicture(const Raster* raster) {
+    raster_ = raster;
     update();
 }
 
+bool RasterView::HasPicture() const {
+    return raster_ != nullptr && raster_->Width() > 0 && raster_->Height() > 0;
+}
+
+QImage RasterView::Picture() const {
+    if (!HasPicture())
+        return QImage();
+    // A read-only wrap: painting the control never detaches it into a copy.
+    return QImage(raster_->Bits(), raster_->Width(), raster_->Height(), raster_->BytesPerLine(),
+                  QImage::Format_BGR888);
+}
+
 void RasterView::paintEvent(QPaintEvent* event) {
+    // Wrapped afresh at every paint: a raster made anew has new memory, and an image kept from
+    // before would show the old, freed bytes.
+    const QImage picture = Picture();
     QPainter painter(this);
     const QRect dirty = event->rect();
     // Outside the raster the control shows the window's own background, as an image
     // control without a picture does.
-    const QRect covered = dirty.intersected(picture_.rect());
+    const QRect covered = dirty.intersected(picture.rect());
     if (covered != dirty)
         painter.fillRect(dirty, palette().window());
     if (!covered.isEmpty())
-        painter.drawImage(covered, picture_, covered);
+        painter.drawImage(covered, picture, covered);
 }

@@ -13,16 +13,17 @@ class RasterView : public QWidget {
 public:
     explicit RasterView(QWidget* parent = nullptr);
 
-    // Shows this raster from now on; nullptr leaves the control without a picture. Call it
-    // again whenever the raster is made anew, since its memory moves then.
-    void SetPicture(Raster* raster);
-    bool HasPicture() const { return !picture_.isNull(); }
-    // The raster as the control sees it: a view of the raster's bytes, not a copy.
-    const QImage& Picture() const { return picture_; }
+    // Shows this raster from now on, at whatever size and in whatever memory it has when the
+    // control paints; nullptr leaves the control without a picture. The raster must outlive
+    // the control, or be taken away from it first.
+    void SetPicture(const Raster* raster);
+    bool HasPicture() const;
+    // The raster as the control shows it now: a view of the raster's bytes, not a copy.
+    QImage Picture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    const Raster* raster_ = nullptr;
 };

@@ -246,6 +246,22 @@ private slots:
         QCOMPARE(shown.pixelColor(10, 21), QColor(255, 0, 0));
     }
 
+    void imageFollowsTheRasterWhenTheEngineResizesIt() {
+        // The engine's own sizing knows nothing of the controls; it gives the raster new memory
+        // all the same, and the image must show it from there.
+        ViewEngine& engine = *Draw3D;
+        engine.SetImageSize(300, 200);
+        engine.FillImage(0, 255, 0);
+        Draw3D->RepaintChanged();
+        QCOMPARE(Draw3D->Image->Picture().size(), QSize(300, 200));
+        QCOMPARE(Draw3D->Image->Picture().constBits(), Draw3D->Bitmap().Bits());
+        const QImage shown = Draw3D->Image->grab().toImage();
+        QCOMPARE(shown.pixelColor(0, 0), QColor(0, 255, 0));
+        QCOMPARE(shown.pixelColor(299, 199), QColor(0, 255, 0));
+        QCOMPARE(shown.pixelColor(300, 0), QColor(Qt::white)); // beyond the raster: the window's white
+        QCOMPARE(shown.pixelColor(0, 200), QColor(Qt::white));
+    }
+
     void applicationTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
