@@ -301,10 +301,8 @@ void TControl_Panel::Run() {
 
 void TControl_Panel::Exit() {
     exitRequested_ = true; // Every run's wait now unwinds without drawing another frame.
-    HandleFailures([] {
-        if (Draw3D != nullptr)
-            Draw3D->hide();
-    });
+    if (Draw3D != nullptr)
+        Draw3D->hide();
     QCoreApplication::exit(0);
 }
 
@@ -319,11 +317,9 @@ void TControl_Panel::Timer1Timer() {
 }
 
 void TControl_Panel::ViewWindowClosed() {
-    HandleFailures([this] {
-        quitRequested_ = true;
-        if (runDepth_ == 0)
-            QCoreApplication::exit(0);
-    });
+    quitRequested_ = true;
+    if (runDepth_ == 0)
+        QCoreApplication::exit(0);
 }
 
 void TControl_Panel::showEvent(QShowEvent* event) {
