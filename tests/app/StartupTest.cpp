@@ -5,6 +5,8 @@
 
 #include "FailureReport.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +81,7 @@ const ControlLayout PanelControls[] = {
     {"EditY2", "QLineEdit", {247, 195, 40, 21}, "20", 10},
     {"Exit_Button", "QPushButton", {299, 195, 40, 20}, "Exit", 10},
     {"StaticText18", "QLabel", {261, 7, 11, 15}, "v1", 9},
-    {"StaticText19", "QLabel", {274, 7, 74, 15}, "decimal point: .", 9},
+    {"StaticText19", "QLabel", {274, 7, 74, 15}, "decimals: 0.5", 9},
     {"TrackBar1", "QSlider", {232, 216, 97, 33}, "", 10},
     {"StaticText23", "QLabel", {150, 224, 45, 20}, "Speed", 15},
     {"StaticText24", "QLabel", {209, 224, 29, 20}, "max", 15},
@@ -144,10 +146,10 @@ private slots:
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             QCOMPARE(button->text(), text);
         else if (auto* label = qobject_cast<QLabel*>(control)) {
-            if (label != Control_Panel->StaticText18 && label != Control_Panel->StaticText19)
-                QCOMPARE(label->text(), text);
-            else
-                QVERIFY(!label->text().isEmpty());
+            QCOMPARE(label->text(), text);
+            // A wider stand-in face must not cut off the end of a label.
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(QFontInfo(label->font()).family()));
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         }
     }
