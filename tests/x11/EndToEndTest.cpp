@@ -3,12 +3,11 @@
 
 #include "ExpectedView.h"
 #include "UserInput.h"
+#include "VexlarProcess.h"
 #include "X11Screen.h"
 #include "XvfbServer.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
 #include <memory>
@@ -70,17 +69,12 @@ private:
     QPoint OnPanel(QPoint clientPoint) const { return panel_.Geometry.topLeft() + clientPoint; }
     Picture ViewShows() const;
     bool ViewShowsSomething() const { return !ViewShows().IsAll(Picture::White); }
-    bool IsRunning() const { return vexlar_.state() == QProcess::Running; }
     std::optional<TopLevelWindow> OtherMappedWindow() const;
-    // For a failed check: how the program ended, if it has, and what it wrote on its error
-    // channel, where a sanitizer writes its report.
-    QString ProgramSaid();
-    bool EndedWithCodeZero(int milliseconds);
 
     XvfbServer server_;
     X11Screen screen_;
     std::unique_ptr<UserInput> input_;
-    QProcess vexlar_;
+    VexlarProcess vexlar_;
     QElapsedTimer sinceStart_; // from just before the program started, so from before its timer did
     TopLevelWindow panel_;
     TopLevelWindow view_;
@@ -92,29 +86,19 @@ void EndToEndTest::init() {
     QVERIFY2(screen_.Open(server_.DisplayName()), "cannot connect to the test's Xvfb");
     input_ = std::make_unique<UserInput>(server_.DisplayName());
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), server_.DisplayName());
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real X server, not offscreen
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    vexlar_.setProcessEnvironment(environment);
-    vexlar_.setProgram(QStringLiteral(VEXLAR_PROGRAM));
     sinceStart_.start();
-    vexlar_.start();
-    QVERIFY2(vexlar_.waitForStarted(StartUpDeadline), qPrintable(vexlar_.errorString()));
+    QVERIFY2(vexlar_.Start(server_.DisplayName(), &error), qPrintable(error));
 
     const bool bothShown = screen_.WaitUntil(
         [this] { return screen_.MappedWindow(ViewTitle) && screen_.MappedWindow(PanelTitle); },
         StartUpDeadline);
-    QVERIFY2(bothShown, qPrintable(ProgramSaid()));
+    QVERIFY2(bothShown, qPrintable(vexlar_.Said()));
     view_ = *screen_.MappedWindow(ViewTitle);
     panel_ = *screen_.MappedWindow(PanelTitle);
 }
 
 void EndToEndTest::cleanup() {
-    if (vexlar_.state() != QProcess::NotRunning) {
-        vexlar_.kill();
-        vexlar_.waitForFinished(ExitDeadline);
-    }
+    vexlar_.Kill();
     input_.reset();
     screen_.Close();
     server_.Stop();
@@ -132,22 +116,6 @@ std::optional<TopLevelWindow> EndToEndTest::OtherMappedWindow() const {
     return std::nullopt;
 }
 
-QString EndToEndTest::ProgramSaid() {
-    QString said;
-    if (vexlar_.state() == QProcess::NotRunning)
-        said = vexlar_.exitStatus() == QProcess::CrashExit
-                   ? QStringLiteral("vexlar crashed; ")
-                   : QStringLiteral("vexlar ended with code %1; ").arg(vexlar_.exitCode());
-    return said + QStringLiteral("its error output: ") +
-           QString::fromLocal8Bit(vexlar_.readAllStandardError());
-}
-
-bool EndToEndTest::EndedWithCodeZero(int milliseconds) {
-    // waitForFinished says false for a process that has already ended, so ask first.
-    const bool ended = vexlar_.state() == QProcess::NotRunning || vexlar_.waitForFinished(milliseconds);
-    return ended && vexlar_.exitStatus() == QProcess::NormalExit && vexlar_.exitCode() == 0;
-}
-
 void EndToEndTest::startUp() {
     QCOMPARE(panel_.Geometry, QRect(34, 42, 367, 284));
     QCOMPARE(view_.Geometry, QRect(400, 40, 500, 500));
@@ -157,10 +125,10 @@ void EndToEndTest::startUp() {
     QVERIFY(screen_.WaitUntil([this] { return screen_.FocusWindow() == panel_.Id; }, ReactionDeadline));
     QVERIFY(input_->Key(QStringLiteral("Return")));
     QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
-             qPrintable(ProgramSaid()));
+             qPrintable(vexlar_.Said()));
 
     QVERIFY(input_->Click(OnPanel(ExitButton)));
-    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
 }
 
 void EndToEndTest::startDrawsTheAxesThenLeavesTheCube() {
@@ -175,7 +143,7 @@ void EndToEndTest::startDrawsTheAxesThenLeavesTheCube() {
                      return !firstScreen.IsAll(Picture::White);
                  },
                  ReactionDeadline),
-             qPrintable(ProgramSaid()));
+             qPrintable(vexlar_.Said()));
     // A machine so busy that the click came late may have let the first tick pass already.
     if (clickedAfter < FirstScreenLastsUntil) {
         const Picture axesAlone = ShownPart(ExpectedAxesAlone());
@@ -189,15 +157,15 @@ void EndToEndTest::startDrawsTheAxesThenLeavesTheCube() {
     const bool finished = screen_.WaitUntil(
         [&] {
             lastSeen = ViewShows();
-            return lastSeen == axesAndCube || !IsRunning();
+            return lastSeen == axesAndCube || !vexlar_.IsRunning();
         },
         WholeRunDeadline);
-    QVERIFY2(IsRunning(), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.IsRunning(), qPrintable(vexlar_.Said()));
     QVERIFY2(finished, qPrintable(DescribeDifference(lastSeen, axesAndCube)));
     QVERIFY(!OtherMappedWindow()); // no failure report on the way
 
     screen_.RequestClose(view_.Id);
-    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
 }
 
 void EndToEndTest::malformedTextIsNamedAndGetsTheFocus_data() {
@@ -225,7 +193,7 @@ void EndToEndTest::malformedTextIsNamedAndGetsTheFocus() {
 
     std::optional<TopLevelWindow> report;
     QVERIFY2(screen_.WaitUntil([&] { return (report = OtherMappedWindow()).has_value(); }, ReactionDeadline),
-             qPrintable(ProgramSaid()));
+             qPrintable(vexlar_.Said()));
     QCOMPARE(report->Title, ReportTitle);
     QVERIFY(screen_.WaitUntil([&] { return screen_.FocusWindow() == report->Id; }, ReactionDeadline));
 
@@ -251,21 +219,21 @@ void EndToEndTest::malformedTextIsNamedAndGetsTheFocus() {
     QVERIFY2(!OtherMappedWindow(), "the field did not take the keys typed after OK");
 
     QVERIFY(input_->Click(OnPanel(ExitButton)));
-    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
 }
 
 void EndToEndTest::exitDuringARunEndsAtOnce() {
     QVERIFY(input_->Click(OnPanel(StartButton)));
     QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
-             qPrintable(ProgramSaid()));
+             qPrintable(vexlar_.Said()));
     QVERIFY(input_->Click(OnPanel(ExitButton)));
-    QVERIFY2(EndedWithCodeZero(AtOnceDeadline), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.EndedWithCodeZero(AtOnceDeadline), qPrintable(vexlar_.Said()));
 }
 
 void EndToEndTest::closingTheViewLetsTheRunFinishThenEnds() {
     QVERIFY(input_->Click(OnPanel(StartButton)));
     QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
-             qPrintable(ProgramSaid()));
+             qPrintable(vexlar_.Said()));
     screen_.RequestClose(view_.Id);
 
     // The run goes on with both windows open: frame after frame reaches the screen until the
@@ -276,7 +244,7 @@ void EndToEndTest::closingTheViewLetsTheRunFinishThenEnds() {
     Picture previous = ViewShows();
     const bool ended = screen_.WaitUntil(
         [&] {
-            if (!IsRunning())
+            if (!vexlar_.IsRunning())
                 return true;
             const std::optional<TopLevelWindow> view = screen_.Window(view_.Id);
             const std::optional<TopLevelWindow> panel = screen_.Window(panel_.Id);
@@ -292,13 +260,13 @@ void EndToEndTest::closingTheViewLetsTheRunFinishThenEnds() {
     QVERIFY2(ended, "the program did not end after the run");
     QVERIFY2(framesWithBothOpen >= 100,
              qPrintable(QStringLiteral("only %1 frames after the close").arg(framesWithBothOpen)));
-    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
 }
 
 void EndToEndTest::closingThePanelHidesItAndTheRunGoesOn() {
     QVERIFY(input_->Click(OnPanel(StartButton)));
     QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
-             qPrintable(ProgramSaid()));
+             qPrintable(vexlar_.Said()));
     screen_.RequestClose(panel_.Id);
     QVERIFY(screen_.WaitUntil(
         [this] {
@@ -306,7 +274,7 @@ void EndToEndTest::closingThePanelHidesItAndTheRunGoesOn() {
             return !panel || !panel->Mapped;
         },
         ReactionDeadline));
-    QVERIFY(IsRunning());
+    QVERIFY(vexlar_.IsRunning());
 
     // The run ends as usual and leaves its picture; the program goes on with the view alone.
     const Picture axesAndCube = ShownPart(ExpectedAxesAndStartCube());
@@ -314,24 +282,24 @@ void EndToEndTest::closingThePanelHidesItAndTheRunGoesOn() {
     QVERIFY2(screen_.WaitUntil(
                  [&] {
                      lastSeen = ViewShows();
-                     return lastSeen == axesAndCube || !IsRunning();
+                     return lastSeen == axesAndCube || !vexlar_.IsRunning();
                  },
                  WholeRunDeadline),
              qPrintable(DescribeDifference(lastSeen, axesAndCube)));
-    QVERIFY2(IsRunning(), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.IsRunning(), qPrintable(vexlar_.Said()));
     const std::optional<TopLevelWindow> view = screen_.Window(view_.Id);
     QVERIFY(view && view->Mapped);
     QVERIFY(!OtherMappedWindow());
 
     screen_.RequestClose(view_.Id);
-    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
 }
 
 void EndToEndTest::twentyFastClicksOnStart() {
     // Every click after the first lands in a run's wait and starts a run nested in it.
     QVERIFY(input_->ClickRepeatedly(OnPanel(StartButton), 20, 10));
     QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
-             qPrintable(ProgramSaid()));
+             qPrintable(vexlar_.Said()));
     // Let the innermost run draw a few frames before leaving.
     Picture previous = ViewShows();
     int changes = 0;
@@ -342,14 +310,14 @@ void EndToEndTest::twentyFastClicksOnStart() {
                 ++changes;
                 previous = std::move(now);
             }
-            return changes >= 5 || !IsRunning();
+            return changes >= 5 || !vexlar_.IsRunning();
         },
         ReactionDeadline));
-    QVERIFY2(IsRunning(), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.IsRunning(), qPrintable(vexlar_.Said()));
     QVERIFY(!OtherMappedWindow());
 
     QVERIFY(input_->Click(OnPanel(ExitButton)));
-    QVERIFY2(EndedWithCodeZero(AtOnceDeadline), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.EndedWithCodeZero(AtOnceDeadline), qPrintable(vexlar_.Said()));
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)

@@ -2,12 +2,11 @@
 // start-up, start after start, since a window manager frames a window in its own time.
 
 #include "UserInput.h"
+#include "VexlarProcess.h"
 #include "WindowManager.h"
 #include "X11Screen.h"
 #include "XvfbServer.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
 #include <memory>
@@ -69,15 +68,12 @@ private:
         return Describe(ViewTitle, view_) + QStringLiteral("; ") + Describe(PanelTitle, panel_);
     }
     bool ViewShowsSomething() const;
-    // For a failed check: how the program ended, if it has, and what it wrote on its error channel.
-    QString ProgramSaid();
-    bool EndedWithCodeZero(int milliseconds);
 
     XvfbServer server_;
     X11Screen screen_;
     WindowManager windowManager_;
     std::unique_ptr<UserInput> input_;
-    QProcess vexlar_;
+    VexlarProcess vexlar_;
     std::optional<FramedWindow> view_;
     std::optional<FramedWindow> panel_;
 };
@@ -89,21 +85,11 @@ void FramedStartTest::init() {
     QVERIFY2(windowManager_.Start(server_.DisplayName(), screen_, &error), qPrintable(error));
     input_ = std::make_unique<UserInput>(server_.DisplayName());
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), server_.DisplayName());
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real X server, not offscreen
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    vexlar_.setProcessEnvironment(environment);
-    vexlar_.setProgram(QStringLiteral(VEXLAR_PROGRAM));
-    vexlar_.start();
-    QVERIFY2(vexlar_.waitForStarted(StartUpDeadline), qPrintable(vexlar_.errorString()));
+    QVERIFY2(vexlar_.Start(server_.DisplayName(), &error), qPrintable(error));
 }
 
 void FramedStartTest::cleanup() {
-    if (vexlar_.state() != QProcess::NotRunning) {
-        vexlar_.kill();
-        vexlar_.waitForFinished(ExitDeadline);
-    }
+    vexlar_.Kill();
     view_.reset();
     panel_.reset();
     input_.reset();
@@ -124,22 +110,6 @@ bool FramedStartTest::ViewShowsSomething() const {
     return !shown.IsEmpty() && !shown.IsAll(Picture::White);
 }
 
-QString FramedStartTest::ProgramSaid() {
-    QString said;
-    if (vexlar_.state() == QProcess::NotRunning)
-        said = vexlar_.exitStatus() == QProcess::CrashExit
-                   ? QStringLiteral("vexlar crashed; ")
-                   : QStringLiteral("vexlar ended with code %1; ").arg(vexlar_.exitCode());
-    return said + QStringLiteral("its error output: ") +
-           QString::fromLocal8Bit(vexlar_.readAllStandardError());
-}
-
-bool FramedStartTest::EndedWithCodeZero(int milliseconds) {
-    // waitForFinished says false for a process that has already ended, so ask first.
-    const bool ended = vexlar_.state() == QProcess::NotRunning || vexlar_.waitForFinished(milliseconds);
-    return ended && vexlar_.exitStatus() == QProcess::NormalExit && vexlar_.exitCode() == 0;
-}
-
 void FramedStartTest::framesStandWhereDesigned_data() {
     QTest::addColumn<int>("start");
     for (int start = 1; start <= Starts; ++start)
@@ -155,7 +125,7 @@ void FramedStartTest::framesStandWhereDesigned() {
                      return view_ && view_->Mapped;
                  },
                  StartUpDeadline),
-             qPrintable(ProgramSaid()));
+             qPrintable(vexlar_.Said()));
     QVERIFY2(view_->Frame.topLeft() == ViewFramePlace, qPrintable(Describe(ViewTitle, view_)));
     QCOMPARE(view_->ClientArea.size(), QSize(500, 500));
 
@@ -170,11 +140,11 @@ void FramedStartTest::framesStandWhereDesigned() {
     // told it; the program answers a click only after all of that.
     QVERIFY(input_->Click(panel_->ClientArea.topLeft() + StartButton));
     QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
-             qPrintable(ProgramSaid()));
+             qPrintable(vexlar_.Said()));
     QVERIFY2(ReadWindows() && BothPlaced(), qPrintable(Seen()));
 
     QVERIFY(input_->Click(panel_->ClientArea.topLeft() + ExitButton));
-    QVERIFY2(EndedWithCodeZero(ExitDeadline), qPrintable(ProgramSaid()));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
 }
 
 QTEST_GUILESS_MAIN(FramedStartTest)

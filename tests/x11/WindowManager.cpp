@@ -2,6 +2,7 @@
 
 #include "WindowManager.h"
 
+#include "ChildProcess.h"
 #include "X11Screen.h"
 
 #include <QProcessEnvironment>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int StartDeadlineMilliseconds = 10000;
-constexpr int StopDeadlineMilliseconds = 5000;
 
 } // namespace
 
@@ -45,11 +45,5 @@ bool WindowManager::Start(const QString& displayName, const X11Screen& screen, Q
 }
 
 void WindowManager::Stop() {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(StopDeadlineMilliseconds)) {
-        process_.kill();
-        process_.waitForFinished(StopDeadlineMilliseconds);
-    }
+    StopChildProcess(process_);
 }

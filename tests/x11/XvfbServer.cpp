@@ -2,12 +2,13 @@
 
 #include "XvfbServer.h"
 
+#include "ChildProcess.h"
+
 #include <QDeadlineTimer>
 
 namespace {
 
 constexpr int StartDeadlineMilliseconds = 10000;
-constexpr int StopDeadlineMilliseconds = 5000;
 
 } // namespace
 
@@ -40,11 +41,5 @@ bool XvfbServer::Start(QString* error) {
 }
 
 void XvfbServer::Stop() {
-    if (process_.state() == QProcess::NotRunning)
-        return;
-    process_.terminate();
-    if (!process_.waitForFinished(StopDeadlineMilliseconds)) {
-        process_.kill();
-        process_.waitForFinished(StopDeadlineMilliseconds);
-    }
+    StopChildProcess(process_);
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The built vexlar as a process of the test's: started on the test's X server, asked how it
+// ended, and killed if a test leaves it running.
+
+#include <QProcess>
+#include <QString>
+
+class VexlarProcess {
+public:
+    VexlarProcess() = default;
+    VexlarProcess(const VexlarProcess&) = delete;
+    VexlarProcess& operator=(const VexlarProcess&) = delete;
+    ~VexlarProcess() { Kill(); }
+
+    // Starts the program on the display and waits until it runs. On failure says why in *error.
+    bool Start(const QString& displayName, QString* error);
+    // Kills the program if it has not ended, and waits for it to go.
+    void Kill();
+
+    bool IsRunning() const { return process_.state() == QProcess::Running; }
+    // For a failed check: how the program ended, if it has, and what it wrote on its error
+    // channel, where a sanitizer writes its report.
+    QString Said();
+    // Waits up to the given time for the program to end; true if it ended on its own with code 0.
+    bool EndedWithCodeZero(int milliseconds);
+
+private:
+    QProcess process_;
+};
