@@ -3,6 +3,7 @@
 
 #include "ControlPanel.h"
 
+#include "AnimationRun.h"
 #include "Arithmetic.h"
 #include "FailureReport.h"
 #include "Graph3d_2005.h"
@@ -31,16 +32,6 @@ constexpr QSize PanelOuterSize(367, 284);
 constexpr QPoint PanelPlace(34, 42);
 // The view window's outer place: a top-level window's move() places its frame.
 constexpr QPoint ViewPlace(400, 40);
-
-// Each frame of the first phase moves the box by (0, StepShift, StepShift): the double nearest
-// to 0.06 pi, three step angles. Each frame of the later phases turns it by StepAngle, the
-// double nearest to 2 pi / 100, so a phase of 100 frames is one full turn.
-constexpr double StepShift = 0.1884955592153876;
-constexpr double StepAngle = 0.06283185307179587;
-constexpr int ShiftFrames = 33;
-constexpr int TurnFrames = 100;
-
-constexpr int MillisecondsPerSpeedStep = 50;
 
 // Says which field holds a text that is not a number, what is wrong with it and where,
 // counting characters as the user sees them.
@@ -168,62 +159,42 @@ void TControl_Panel::SetDrawCaption() {
     });
 }
 
+std::array<QLineEdit*, SceneFieldCount> TControl_Panel::SceneFields() {
+    // In the order the panel reads them: the corners, then i', j', k', then the window.
+    return {EditA1,  EditA2,  EditA3,  EditB1,  EditB2,  EditB3,  EditC1,  EditC2,  EditC3,
+            EditD1,  EditD2,  EditD3,  EditAc1, EditAc2, EditAc3, EditBc1, EditBc2, EditBc3,
+            EditCc1, EditCc2, EditCc3, EditDc1, EditDc2, EditDc3, EditI1,  EditI2,  EditJ1,
+            EditJ2,  EditK1,  EditK2,  EditX1,  EditX2,  EditY1,  EditY2};
+}
+
+double TControl_Panel::ReadSceneField(int field) {
+    return ReadField(SceneFields()[static_cast<std::size_t>(field)],
+                     QString::fromStdString(SceneFieldName(field)));
+}
+
 void TControl_Panel::Setting() {
-    Draw3D->IPrime.X = ReadField(EditI1, QStringLiteral("i', x"));
-    Draw3D->IPrime.Y = ReadField(EditI2, QStringLiteral("i', y"));
-    Draw3D->JPrime.X = ReadField(EditJ1, QStringLiteral("j', x"));
-    Draw3D->JPrime.Y = ReadField(EditJ2, QStringLiteral("j', y"));
-    Draw3D->KPrime.X = ReadField(EditK1, QStringLiteral("k', x"));
-    Draw3D->KPrime.Y = ReadField(EditK2, QStringLiteral("k', y"));
-    Draw3D->XMin = ReadField(EditX1, QStringLiteral("Scale x, from"));
-    Draw3D->XMax = ReadField(EditX2, QStringLiteral("Scale x, to"));
-    Draw3D->YMin = ReadField(EditY1, QStringLiteral("Scale y, from"));
-    Draw3D->YMax = ReadField(EditY2, QStringLiteral("Scale y, to"));
+    Draw3D->IPrime.X = ReadSceneField(FirstProjectionField);
+    Draw3D->IPrime.Y = ReadSceneField(FirstProjectionField + 1);
+    Draw3D->JPrime.X = ReadSceneField(FirstProjectionField + 2);
+    Draw3D->JPrime.Y = ReadSceneField(FirstProjectionField + 3);
+    Draw3D->KPrime.X = ReadSceneField(FirstProjectionField + 4);
+    Draw3D->KPrime.Y = ReadSceneField(FirstProjectionField + 5);
+    Draw3D->XMin = ReadSceneField(FirstWindowField);
+    Draw3D->XMax = ReadSceneField(FirstWindowField + 1);
+    Draw3D->YMin = ReadSceneField(FirstWindowField + 2);
+    Draw3D->YMax = ReadSceneField(FirstWindowField + 3);
 }
 
 void ReadBox() {
-    TControl_Panel& panel = *Control_Panel;
-    const std::array<std::array<QLineEdit*, 3>, 8> fields{{
-        {panel.EditA1, panel.EditA2, panel.EditA3},
-        {panel.EditB1, panel.EditB2, panel.EditB3},
-        {panel.EditC1, panel.EditC2, panel.EditC3},
-        {panel.EditD1, panel.EditD2, panel.EditD3},
-        {panel.EditAc1, panel.EditAc2, panel.EditAc3},
-        {panel.EditBc1, panel.EditBc2, panel.EditBc3},
-        {panel.EditCc1, panel.EditCc2, panel.EditCc3},
-        {panel.EditDc1, panel.EditDc2, panel.EditDc3},
-    }};
-    static constexpr std::array<const char*, 8> cornerNames{"A", "B", "C", "D", "A'", "B'", "C'", "D'"};
-    static constexpr std::array<const char*, 3> axisNames{"x", "y", "z"};
-    for (int corner = 0; corner < 8; ++corner) {
-        for (int axis = 0; axis < 3; ++axis) {
-            const QString name = QStringLiteral("%1, %2").arg(QLatin1String(cornerNames[corner]),
-                                                              QLatin1String(axisNames[axis]));
-            Box[corner][axis] = ReadField(fields[corner][axis], name);
-        }
-    }
+    for (int corner = 0; corner < 8; ++corner)
+        for (int axis = 0; axis < 3; ++axis)
+            Box[corner][axis] = Control_Panel->ReadSceneField(3 * corner + axis);
     for (TPoint3D& corner : Box.Corner)
         corner.W = 1.0;
 }
 
 void DrawAxes() {
-    TDraw3D& view = *Draw3D;
-    // The z axis takes the x extent: the window has no depth of its own.
-    view.AxisEndX.X = view.XMax;
-    view.AxisEndX.Y = 0.0;
-    view.AxisEndX.Z = 0.0;
-    view.AxisEndY.X = 0.0;
-    view.AxisEndY.Y = view.YMax;
-    view.AxisEndY.Z = 0.0;
-    view.AxisEndZ.X = 0.0;
-    view.AxisEndZ.Y = 0.0;
-    view.AxisEndZ.Z = view.XMax;
-    view.AxisOrigin.X = 0.0;
-    view.AxisOrigin.Y = 0.0;
-    view.AxisOrigin.Z = 0.0;
-    view.DrawSegment(view.AxisOrigin, view.AxisEndX, 255, 0, 0);
-    view.DrawSegment(view.AxisOrigin, view.AxisEndY, 255, 0, 0);
-    view.DrawSegment(view.AxisOrigin, view.AxisEndZ, 255, 0, 0);
+    DrawAxes(*Draw3D);
 }
 
 void WaitForTick() {
@@ -257,46 +228,17 @@ void TControl_Panel::Movies() {
 }
 
 void TControl_Panel::Run() {
-    TDraw3D& view = *Draw3D;
-    Setting();
-    view.FillImage(255, 255, 255);
-    view.Pen().SetPenMode(PenMode::NotXor);
-    view.setVisible(true);
-    view.SetWindow(view.XMin, view.XMax, view.YMin, view.YMax);
-    ReadBox();
-    DrawAxes();
-    view.DrawBox(Box, 0, 0, 255);
-
-    TMatrix4 shift;
-    TMatrix4 turnX;
-    TMatrix4 turnY;
-    TMatrix4 turnZ;
-    MakeTranslation(TPoint3D{0.0, StepShift, StepShift, 0.0}, shift);
-    MakeRotationX(StepAngle, turnX);
-    MakeRotationY(StepAngle, turnY);
-    MakeRotationZ(StepAngle, turnZ);
-
-    // Reading the box again gives the same corners, and drawing it again leaves the axes alone;
-    // the first frame draws the start box for good.
-    ReadBox();
-    view.DrawBox(Box, 0, 0, 255);
-
-    struct Phase {
-        const TMatrix4& Step;
-        int Frames;
+    // The panel's run: its scene from the panel's fields, its pictures on the view window, its
+    // frames paced by Timer1. Nested runs share Box and NewBox, and Draw3D's fields.
+    class PanelRun : public RunHost {
+    public:
+        void Setting(ViewEngine&) override { Control_Panel->Setting(); }
+        void ReadBox(TBox&) override { ::ReadBox(); }
+        void ShowView() override { Draw3D->setVisible(true); }
+        void WaitForTick() override { ::WaitForTick(); }
     };
-    const std::array<Phase, 4> phases{
-        {{shift, ShiftFrames}, {turnX, TurnFrames}, {turnY, TurnFrames}, {turnZ, TurnFrames}}};
-    for (const Phase& phase : phases) {
-        for (int frame = 0; frame < phase.Frames; ++frame) {
-            TransformBox(Box, phase.Step, NewBox);
-            WaitForTick();
-            view.DrawBox(Box, 0, 0, 255);
-            view.DrawBox(NewBox, 0, 0, 255);
-            Box = NewBox;
-        }
-    }
-    view.DrawBox(Box, 0, 0, 255);
+    PanelRun host;
+    AnimationRun(*Draw3D, Box, NewBox, host).Run();
 }
 
 void TControl_Panel::Exit() {

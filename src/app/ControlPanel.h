@@ -4,11 +4,13 @@
 // The unit's routines ReadBox, DrawAxes and WaitForTick work on its globals.
 
 #include "Geometry.h"
+#include "Scene.h"
 #include "ui_ControlPanel.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -43,6 +45,11 @@ public:
 
     // Copies i', j', k' and the visible window from the panel into Draw3D's fields.
     void Setting();
+
+    // The panel's 34 number fields in the order a scene numbers them.
+    std::array<QLineEdit*, SceneFieldCount> SceneFields();
+    // Reads a field by the program's number rule; a text that is no number throws FieldFailure.
+    double ReadSceneField(int field);
 
     int RunDepth() const { return runDepth_; }
     bool QuitRequested() const { return quitRequested_; }

@@ -1,0 +1,91 @@
+// The run's steps in their order. Each frame transforms before it waits, so the wait is the only
+// place where the host's world (a repaint, a click, a picture written) comes in.
+
+#include "AnimationRun.h"
+
+#include "ViewEngine.h"
+
+#include <array>
+
+namespace {
+
+// Each frame of the first phase moves the box by (0, StepShift, StepShift): the double nearest
+// to 0.06 pi, three step angles. Each frame of the later phases turns it by StepAngle, the
+// double nearest to 2 pi / 100, so a phase of 100 frames is one full turn.
+constexpr double StepShift = 0.1884955592153876;
+constexpr double StepAngle = 0.06283185307179587;
+
+} // namespace
+
+void DrawAxes(ViewEngine& view) {
+    // The z axis takes the x extent: the window has no depth of its own.
+    view.AxisEndX.X = view.XMax;
+    view.AxisEndX.Y = 0.0;
+    view.AxisEndX.Z = 0.0;
+    view.AxisEndY.X = 0.0;
+    view.AxisEndY.Y = view.YMax;
+    view.AxisEndY.Z = 0.0;
+    view.AxisEndZ.X = 0.0;
+    view.AxisEndZ.Y = 0.0;
+    view.AxisEndZ.Z = view.XMax;
+    view.AxisOrigin.X = 0.0;
+    view.AxisOrigin.Y = 0.0;
+    view.AxisOrigin.Z = 0.0;
+    view.DrawSegment(view.AxisOrigin, view.AxisEndX, 255, 0, 0);
+    view.DrawSegment(view.AxisOrigin, view.AxisEndY, 255, 0, 0);
+    view.DrawSegment(view.AxisOrigin, view.AxisEndZ, 255, 0, 0);
+}
+
+void AnimationRun::Run() {
+    stage_ = {};
+    host_.Setting(view_);
+    view_.FillImage(255, 255, 255);
+    view_.Pen().SetPenMode(PenMode::NotXor);
+    host_.ShowView();
+    stage_.Now = RunStage::Window;
+    view_.SetWindow(view_.XMin, view_.XMax, view_.YMin, view_.YMax);
+    stage_.Now = RunStage::ReadBox;
+    host_.ReadBox(box_);
+    stage_.Now = RunStage::Axes;
+    DrawAxes(view_);
+    stage_.Now = RunStage::StartBox;
+    view_.DrawBox(box_, 0, 0, 255);
+
+    TMatrix4 shift;
+    TMatrix4 turnX;
+    TMatrix4 turnY;
+    TMatrix4 turnZ;
+    MakeTranslation(TPoint3D{0.0, StepShift, StepShift, 0.0}, shift);
+    MakeRotationX(StepAngle, turnX);
+    MakeRotationY(StepAngle, turnY);
+    MakeRotationZ(StepAngle, turnZ);
+
+    // Reading the box again gives the same corners, and drawing it again leaves the axes alone;
+    // the first frame draws the start box for good.
+    stage_.Now = RunStage::ReadBox;
+    host_.ReadBox(box_);
+    stage_.Now = RunStage::StartBox;
+    view_.DrawBox(box_, 0, 0, 255);
+
+    struct Phase {
+        const TMatrix4& Step;
+        int Frames;
+    };
+    const std::array<Phase, 4> phases{
+        {{shift, ShiftFrames}, {turnX, TurnFrames}, {turnY, TurnFrames}, {turnZ, TurnFrames}}};
+    stage_.Now = RunStage::Frame;
+    for (const Phase& phase : phases) {
+        ++stage_.Phase;
+        for (stage_.FrameInPhase = 1; stage_.FrameInPhase <= phase.Frames; ++stage_.FrameInPhase) {
+            ++stage_.FrameOfRun;
+            TransformBox(box_, phase.Step, newBox_);
+            host_.WaitForTick();
+            view_.DrawBox(box_, 0, 0, 255);
+            view_.DrawBox(newBox_, 0, 0, 255);
+            box_ = newBox_;
+        }
+    }
+    stage_.Now = RunStage::FinalErase;
+    view_.DrawBox(box_, 0, 0, 255);
+    stage_.Now = RunStage::Done;
+}

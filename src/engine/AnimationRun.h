@@ -1,0 +1,61 @@
+#pragma once
+// The steps of one animation run, in one place for every caller: clearing the raster, the axes
+// and the start box, the four phases with their step matrices, and each frame's erase and draw.
+// The view window's run and the export both call it; what differs between them (where the
+// scene comes from, what happens between two frames) the run asks of its host.
+
+#include "Geometry.h"
+
+class ViewEngine;
+
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+    // Stores i', j', k' and the visible window into the engine's fields.
+    virtual void Setting(ViewEngine& view) = 0;
+    // Stores the 24 corner coordinates into the box, with W = 1.
+    virtual void ReadBox(TBox& box) = 0;
+    // The engine's raster is to be shown: the view window shows it and shows nothing else
+    // until after the next frame is drawn.
+    virtual void ShowView() {}
+    // The picture drawn so far is the one to show now; returns when the next frame is due.
+    virtual void WaitForTick() = 0;
+};
+
+// Where a run is: what it was doing when it stopped, for a report that says where it failed.
+struct RunStage {
+    enum Step { Setting, Window, ReadBox, Axes, StartBox, Frame, FinalErase, Done };
+    Step Now = Setting;
+    int Phase = 0;        // 1 to 4 during the frames: the shift, then the turns about x, y and z
+    int FrameInPhase = 0; // 1-based within its phase
+    int FrameOfRun = 0;   // 1 to 333
+};
+
+class AnimationRun {
+public:
+    static constexpr int ShiftFrames = 33;
+    static constexpr int TurnFrames = 100;
+    static constexpr int Frames = ShiftFrames + 3 * TurnFrames;
+    // The pictures a run shows: the set-up, one after each frame but the last, and the one it
+    // keeps, which follows the last frame and its final erase.
+    static constexpr int Pictures = Frames + 1;
+
+    // The run draws on the engine's raster and moves box, with newBox for the next frame's
+    // corners; the view window's runs all share one box, as nested runs must.
+    AnimationRun(ViewEngine& view, TBox& box, TBox& newBox, RunHost& host)
+        : view_(view), box_(box), newBox_(newBox), host_(host) {}
+
+    // The whole run. Arithmetic faults end it where they arise, with what was drawn kept.
+    void Run();
+    const RunStage& Stage() const { return stage_; }
+
+private:
+    ViewEngine& view_;
+    TBox& box_;
+    TBox& newBox_;
+    RunHost& host_;
+    RunStage stage_;
+};
+
+// Sets the axis points from the engine's window and draws the three axes in red.
+void DrawAxes(ViewEngine& view);

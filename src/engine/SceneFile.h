@@ -1,0 +1,37 @@
+#pragma once
+// The scene file: plain UTF-8 text, one line for each row of the panel, as in
+//
+//     # Vexlar scene
+//     A = 0 0 0
+//     i' = -0.4 -0.4
+//     x = -20 20
+//     speed = 1
+//
+// "#" starts a comment; blank lines, blanks around tokens, CRLF line ends and a leading
+// byte-order mark are accepted. Every key comes exactly once, with exactly its count of numbers;
+// speed may be left out. A file that breaks any rule is refused whole, with its line and what
+// is wrong there, so nothing of a bad file is ever applied.
+
+#include "Scene.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Scene files are a few hundred bytes; a larger file is no scene, and reading no further keeps
+// a mistaken path such as /dev/zero from filling the memory.
+constexpr std::size_t MaxSceneFileSize = 1 << 20;
+
+struct SceneFileReading {
+    bool IsScene = false;
+    Scene Texts;          // as written, when IsScene
+    SceneNumbers Numbers; // their values, when IsScene
+    int Line = 0;         // 1-based line of the first fault
+    std::string Problem;  // what is wrong there, naming the key; printable, one line
+};
+
+SceneFileReading ReadSceneFile(std::string_view content);
+
+// The scene as a file that ReadSceneFile reads back to the same texts and speed. Each text must
+// be a number by the panel's rule; blanks around it are left out.
+std::string WriteSceneFile(const Scene& scene);
