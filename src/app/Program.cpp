@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
+#include "PanelScene.h"
 
 #include <QApplication>
 
@@ -24,11 +25,13 @@ void DestroyWindows() {
     delete Control_Panel;
 }
 
-int RunProgram() {
+int RunProgram(const std::optional<Scene>& scene) {
     // Closing the view window ends the program through the panel; closing the panel only
     // hides it. Neither may end the program behind their backs.
     QApplication::setQuitOnLastWindowClosed(false);
     CreateWindows();
+    if (scene)
+        ApplyScene(*Control_Panel, *scene);
     const int exitCode = QApplication::exec();
     DestroyWindows();
     return exitCode;

@@ -1,11 +1,16 @@
-// The program body of Vexlar: two windows, a box in space and its animation.
+// The program body of Vexlar: two windows, a box in space and its animation; or, asked on the
+// command line, the animation's pictures written to a file without any window.
 
+#include "CommandLine.h"
 #include "Program.h"
+#include "SceneFileAccess.h"
+#include "VexlarVersion.h"
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -15,15 +20,60 @@ bool HasDisplay() {
            std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("vexlar"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(VexlarVersion));
+    // The command line is read before any application object, so that help, version, usage
+    // errors and the export never need a display.
+    const CommandLine command = ParseCommandLine(Arguments(argc, argv));
+    switch (command.What) {
+    case CommandLine::ShowHelp:
+    case CommandLine::ShowVersion:
+        std::fputs(qPrintable(command.Text), stdout);
+        return ExitSuccess;
+    case CommandLine::Refuse:
+        std::fprintf(stderr, "vexlar: %s\nTry 'vexlar --help' for the options.\n", qPrintable(command.Text));
+        return ExitUsage;
+    case CommandLine::Export: {
+        // A core application only: no windowing plug-in is ever loaded on this path.
+        QCoreApplication application(argc, argv);
+        return RunExport(command);
+    }
+    case CommandLine::OpenWindows:
+        break;
+    }
+
+    std::optional<Scene> scene;
+    if (!command.ScenePath.isEmpty()) {
+        QString problem;
+        const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, problem);
+        if (!reading.IsScene) {
+            std::fprintf(stderr, "vexlar: %s\n", qPrintable(problem));
+            return ExitUsage;
+        }
+        scene = reading.Texts;
+    }
+    if (scene && command.Speed != 0)
+        scene->Speed = command.Speed;
+    else if (command.Speed != 0)
+        (scene = Scene::Initial())->Speed = command.Speed;
+
     if (!HasDisplay()) {
         std::fputs("vexlar: no display to open its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
                    "start it from a desktop session.\n",
                    stderr);
-        return 1;
+        return ExitFailure;
     }
     QApplication application(argc, argv);
-    return RunProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlar.Vexlar"));
+    return RunProgram(scene);
 }

@@ -1,0 +1,160 @@
+// The command line, read with QCommandLineParser as Qt programs read theirs, and the export it
+// can ask for.
+
+#include "CommandLine.h"
+
+#include "AnimationRun.h"
+#include "Arithmetic.h"
+#include "FailureReport.h"
+#include "GifAnimation.h"
+#include "RunExport.h"
+#include "SceneFileAccess.h"
+#include "VexlarVersion.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void PrintError(const QString& line) {
+    std::fprintf(stderr, "vexlar: %s\n", qPrintable(line));
+}
+
+// A whole number from low to high, or 0.
+int ReadWholeNumber(const QString& text, int low, int high) {
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    return isNumber && value >= low && value <= high ? value : 0;
+}
+
+CommandLine Refusal(const QString& text) {
+    CommandLine command;
+    command.What = CommandLine::Refuse;
+    command.Text = text;
+    return command;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Shows a box in space under a parallel projection and animates it.\n"
+                       "With --export, makes the run's pictures without opening a window."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption scene(QStringLiteral("scene"), QStringLiteral("Loads the scene file <file>."),
+                                   QStringLiteral("file"));
+    const QCommandLineOption output(QStringLiteral("export"),
+                                    QStringLiteral("Writes the run to <out>: an animated GIF (.gif) or its "
+                                                   "last picture (.png), without opening a window."),
+                                    QStringLiteral("out"));
+    const QCommandLineOption speed(QStringLiteral("speed"),
+                                   QStringLiteral("Speed from 1 (50 ms a frame) to 10 (500 ms); default: "
+                                                  "the scene's speed, else 1."),
+                                   QStringLiteral("n"));
+    const QCommandLineOption frame(QStringLiteral("frame"),
+                                   QStringLiteral("With a .png <out>: writes picture <k> of the run, 1 to "
+                                                  "%1, instead of the last.")
+                                       .arg(AnimationRun::Pictures),
+                                   QStringLiteral("k"));
+    parser.addOptions({scene, output, speed, frame});
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scene file, as --scene <file>."),
+                                 QStringLiteral("[file]"));
+
+    if (!parser.parse(arguments))
+        return Refusal(parser.errorText());
+    CommandLine command;
+    if (parser.isSet(help)) {
+        command.What = CommandLine::ShowHelp;
+        command.Text = parser.helpText();
+        return command;
+    }
+    if (parser.isSet(version)) {
+        command.What = CommandLine::ShowVersion;
+        command.Text = QStringLiteral("vexlar %1\n").arg(QLatin1String(VexlarVersion));
+        return command;
+    }
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Refusal(QStringLiteral("one scene file at most, not %1").arg(files.size()));
+    if (!files.isEmpty() && parser.isSet(scene))
+        return Refusal(QStringLiteral("a scene file given twice, as --scene and as %1").arg(files[0]));
+    command.ScenePath = files.isEmpty() ? parser.value(scene) : files[0];
+    if (parser.isSet(scene) && command.ScenePath.isEmpty())
+        return Refusal(QStringLiteral("--scene needs the path of a scene file"));
+
+    if (parser.isSet(speed)) {
+        command.Speed = ReadWholeNumber(parser.value(speed), MinSpeed, MaxSpeed);
+        if (command.Speed == 0)
+            return Refusal(QStringLiteral("--speed takes a whole number from %1 to %2, not «%3»")
+                               .arg(MinSpeed)
+                               .arg(MaxSpeed)
+                               .arg(parser.value(speed)));
+    }
+
+    if (!parser.isSet(output)) {
+        if (parser.isSet(frame))
+            return Refusal(QStringLiteral("--frame needs --export with a .png file"));
+        return command;
+    }
+    command.What = CommandLine::Export;
+    command.OutputPath = parser.value(output);
+    const QString ending = command.OutputPath.section(QLatin1Char('.'), -1).toLower();
+    const bool gif = command.OutputPath.contains(QLatin1Char('.')) && ending == QLatin1String("gif");
+    const bool png = command.OutputPath.contains(QLatin1Char('.')) && ending == QLatin1String("png");
+    if (!gif && !png)
+        return Refusal(QStringLiteral("--export writes .gif or .png files; «%1» ends in neither")
+                           .arg(command.OutputPath));
+    if (parser.isSet(frame)) {
+        if (!png)
+            return Refusal(
+                QStringLiteral("--frame picks one picture for a .png file; a .gif holds them all"));
+        command.Frame = ReadWholeNumber(parser.value(frame), 1, AnimationRun::Pictures);
+        if (command.Frame == 0)
+            return Refusal(QStringLiteral("--frame takes a picture from 1 to %1, not «%2»")
+                               .arg(AnimationRun::Pictures)
+                               .arg(parser.value(frame)));
+    }
+    return command;
+}
+
+int RunExport(const CommandLine& command) {
+    SceneNumbers numbers;
+    if (command.ScenePath.isEmpty()) {
+        const SceneFileReading initial = ReadSceneFile(WriteSceneFile(Scene::Initial()));
+        numbers = initial.Numbers;
+    } else {
+        QString problem;
+        const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, problem);
+        if (!reading.IsScene) {
+            PrintError(problem);
+            return ExitUsage;
+        }
+        numbers = reading.Numbers;
+    }
+    if (command.Speed != 0)
+        numbers.Speed = command.Speed;
+
+    QByteArray bytes;
+    try {
+        bytes = command.OutputPath.endsWith(QLatin1String("png"), Qt::CaseInsensitive)
+                    ? MakeRunPng(numbers, command.Frame == 0 ? AnimationRun::Pictures : command.Frame)
+                    : MakeRunGif(numbers);
+    } catch (const FloatFault& fault) {
+        PrintError(ReportText(QString::fromUtf8(fault.what())));
+        return ExitFailure;
+    } catch (const std::exception& failure) {
+        PrintError(QString::fromUtf8(failure.what()));
+        return ExitFailure;
+    }
+    const QString problem = WriteWholeFile(command.OutputPath, bytes);
+    if (!problem.isEmpty()) {
+        PrintError(problem);
+        return ExitFailure;
+    }
+    return ExitSuccess;
+}

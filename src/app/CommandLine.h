@@ -1,0 +1,26 @@
+#pragma once
+// What the user asked for on the command line: the windows, with or without a scene file, or an
+// export without any window, or the help or version text. Usage errors are found here, before
+// anything opens or is written.
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine {
+    enum Request { OpenWindows, Export, ShowHelp, ShowVersion, Refuse };
+    Request What = OpenWindows;
+    QString ScenePath;  // empty: the panel's initial scene
+    QString OutputPath; // for Export: ends in .gif or .png
+    int Speed = 0;      // 1 to 10, or 0 for the scene's own speed
+    int Frame = 0;      // for a PNG: picture 1 to 334, or 0 for the picture kept after the run
+    QString Text;       // the help or version text, or what is wrong with the command line
+};
+
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The exit codes of the program.
+enum ExitCode { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// Runs an export request without any window and returns its exit code; errors go to standard
+// error, one line each.
+int RunExport(const CommandLine& command);

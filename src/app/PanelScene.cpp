@@ -1,0 +1,35 @@
+// The panel's fields in scene order come from the panel itself, so the two never disagree.
+
+#include "PanelScene.h"
+
+#include "ControlPanel.h"
+
+#include <QLineEdit>
+#include <QSlider>
+
+void ApplyScene(TControl_Panel& panel, const Scene& scene) {
+    const auto fields = panel.SceneFields();
+    for (int field = 0; field < SceneFieldCount; ++field)
+        fields[field]->setText(QString::fromStdString(scene.Texts[field]));
+    panel.TrackBar1->setValue(scene.Speed);
+}
+
+Scene TypedScene(TControl_Panel& panel) {
+    Scene scene;
+    const auto fields = panel.SceneFields();
+    for (int field = 0; field < SceneFieldCount; ++field)
+        scene.Texts[field] = fields[field]->text().toStdString();
+    scene.Speed = panel.TrackBar1->value();
+    return scene;
+}
+
+SceneNumbers ReadPanelScene(TControl_Panel& panel) {
+    // "Start" reads i', j', k' and the window first, then the corners.
+    SceneNumbers numbers;
+    for (int field = FirstProjectionField; field < SceneFieldCount; ++field)
+        numbers.Values[field] = panel.ReadSceneField(field);
+    for (int field = 0; field < FirstProjectionField; ++field)
+        numbers.Values[field] = panel.ReadSceneField(field);
+    numbers.Speed = panel.TrackBar1->value();
+    return numbers;
+}

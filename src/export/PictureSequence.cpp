@@ -1,0 +1,53 @@
+// A host for the run whose ticks come at once and whose screen is a picture sink.
+
+#include "PictureSequence.h"
+
+#include "ViewEngine.h"
+
+namespace {
+
+constexpr int PictureSize = 500; // the view window's raster
+
+class RecordingHost : public RunHost {
+public:
+    RecordingHost(const SceneNumbers& scene, ViewEngine& view, const PictureSink& sink)
+        : scene_(scene), view_(view), sink_(sink) {}
+
+    void Setting(ViewEngine& view) override { scene_.StoreSetting(view); }
+    void ReadBox(TBox& box) override { box = scene_.Box(); }
+    void WaitForTick() override { Show(); }
+
+    // The window shows the raster at each wait and once more when the run is over.
+    void Show() {
+        const PixelRect changed = view_.Image().TakeChangedRect();
+        sink_(++pictures_, view_.Image(), changed);
+    }
+
+private:
+    const SceneNumbers& scene_;
+    ViewEngine& view_;
+    const PictureSink& sink_;
+    int pictures_ = 0;
+};
+
+} // namespace
+
+void RecordRun(const SceneNumbers& scene, const PictureSink& sink, RunStage* stage) {
+    ViewEngine view;
+    view.SetImageSize(PictureSize, PictureSize);
+    view.FillImage(255, 255, 255);
+    TBox box;
+    TBox newBox;
+    RecordingHost host(scene, view, sink);
+    AnimationRun run(view, box, newBox, host);
+    try {
+        run.Run();
+    } catch (...) {
+        if (stage != nullptr)
+            *stage = run.Stage();
+        throw;
+    }
+    if (stage != nullptr)
+        *stage = run.Stage();
+    host.Show();
+}

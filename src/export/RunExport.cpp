@@ -1,0 +1,78 @@
+// Two passes over the run make the GIF: the first gathers the palette, so that the file's one
+// palette holds every colour before the first frame is written; the second writes the frames.
+
+#include "RunExport.h"
+
+#include "GifAnimation.h"
+#include "PictureSequence.h"
+#include "Raster.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <cassert>
+#include <optional>
+#include <vector>
+
+int FrameDelayHundredths(int speed) {
+    return speed * MillisecondsPerSpeedStep / 10;
+}
+
+QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress, RunStage* stage) {
+    constexpr int Total = 2 * AnimationRun::Pictures;
+    const auto report = [&progress](int done) {
+        if (progress && !progress(done, Total))
+            throw ExportCancelled{};
+    };
+
+    Palette palette;
+    RecordRun(
+        scene,
+        [&](int picture, const Raster& raster, const PixelRect& changed) {
+            palette.Add(raster, changed);
+            report(picture);
+        },
+        stage);
+
+    std::optional<GifAnimation> gif;
+    RecordRun(scene, [&](int picture, const Raster& raster, const PixelRect& changed) {
+        if (!gif)
+            gif.emplace(raster.Width(), raster.Height(), palette, FrameDelayHundredths(scene.Speed));
+        gif->AddPicture(raster, changed);
+        report(AnimationRun::Pictures + picture);
+    });
+    const std::vector<uint8_t> bytes = gif->Finish();
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage) {
+    assert(picture >= 1 && picture <= AnimationRun::Pictures);
+    QImage image;
+    RecordRun(
+        scene,
+        [&](int shown, const Raster& raster, const PixelRect&) {
+            if (shown == picture)
+                image = QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(),
+                               QImage::Format_BGR888)
+                            .copy();
+        },
+        stage);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        throw std::runtime_error("cannot make the PNG: " + writer.errorString().toStdString());
+    return bytes;
+}
+
+QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return {};
+}

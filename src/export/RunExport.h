@@ -1,0 +1,35 @@
+#pragma once
+// The export of a run: an animated GIF of every picture the view window shows during the run,
+// or one of those pictures as a PNG, written whole or not at all.
+
+#include "Scene.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+struct RunStage;
+
+// Told how far the export has come, from 0 to total; returns false to cancel it.
+using ExportProgress = std::function<bool(int done, int total)>;
+
+// The export was cancelled through its progress callback.
+struct ExportCancelled {};
+
+// The frame delay of a speed, in the GIF's hundredths of a second.
+int FrameDelayHundredths(int speed);
+
+// The run's animated GIF at the scene's speed. Throws FloatFault when the run faults (stage,
+// when given, says where), TooManyColours, or ExportCancelled.
+QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress = {},
+                      RunStage* stage = nullptr);
+
+// Picture `picture` (1 to AnimationRun::Pictures) of the run as a PNG; the whole run is made, so
+// a fault anywhere in it throws as above.
+QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage = nullptr);
+
+// Replaces the file at path with the bytes, or leaves whatever was there. Returns an empty text
+// on success, else what went wrong with the path and the system's reason.
+QString WriteWholeFile(const QString& path, const QByteArray& bytes);

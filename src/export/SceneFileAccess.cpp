@@ -1,0 +1,39 @@
+// Reading a scene file goes through QFile so a path is read the same way on every system;
+// writing goes through WriteWholeFile so a failure leaves the old file in place.
+
+#include "SceneFileAccess.h"
+
+#include "RunExport.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+SceneFileReading ReadSceneFromFile(const QString& path, QString& problem) {
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        problem = QStringLiteral("cannot read %1: it is a folder, not a scene file").arg(path);
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return {};
+    }
+    // One byte beyond the bound tells a file that is too large from one that just fits.
+    const QByteArray content = file.read(static_cast<qint64>(MaxSceneFileSize) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        problem = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return {};
+    }
+    SceneFileReading reading =
+        ReadSceneFile(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+    if (!reading.IsScene)
+        problem = QStringLiteral("%1:%2: %3")
+                      .arg(path)
+                      .arg(reading.Line)
+                      .arg(QString::fromStdString(reading.Problem));
+    return reading;
+}
+
+QString WriteSceneToFile(const QString& path, const Scene& scene) {
+    return WriteWholeFile(path, QByteArray::fromStdString(WriteSceneFile(scene)));
+}

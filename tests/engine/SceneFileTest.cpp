@@ -1,0 +1,172 @@
+// Tests of scene files: the forms a reader accepts, the files it refuses with their line and
+// problem, and that writing then reading gives back the same scene.
+
+#include "SceneFile.h"
+
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+// The panel's initial scene as the README shows it.
+const QByteArray InitialFile = "# Vexlar scene\n"
+                               "A = 0 0 0\nB = 5 0 0\nC = 5 5 0\nD = 0 5 0\n"
+                               "A' = 0 0 5\nB' = 5 0 5\nC' = 5 5 5\nD' = 0 5 5\n"
+                               "i' = -0.4 -0.4\nj' = 1 0\nk' = 0 1\nx = -20 20\ny = -20 20\nspeed = 1\n";
+
+SceneFileReading Read(const QByteArray& content) {
+    return ReadSceneFile(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+}
+
+// The initial file with one line replaced: the line that starts with `key =`.
+QByteArray WithLine(const QByteArray& key, const QByteArray& line) {
+    QList<QByteArray> lines = InitialFile.split('\n');
+    for (QByteArray& each : lines)
+        if (each.startsWith(key + " ="))
+            each = line;
+    return lines.join('\n');
+}
+
+} // namespace
+
+class SceneFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theInitialFileIsTheInitialScene() {
+        const SceneFileReading reading = Read(InitialFile);
+        QVERIFY2(reading.IsScene, reading.Problem.c_str());
+        QVERIFY(reading.Texts == Scene::Initial());
+        QCOMPARE(reading.Numbers.Values[FirstProjectionField], -0.4);
+        QCOMPARE(reading.Numbers.Values[FirstWindowField + 1], 20.0);
+        QCOMPARE(reading.Numbers.Box()[TBox::CPrime], (TPoint3D{5, 5, 5, 1}));
+        QCOMPARE(WriteSceneFile(Scene::Initial()), InitialFile.toStdString());
+    }
+
+    void acceptedForms_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QByteArray>("text"); // as the field holds it
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("speed");
+        QByteArray crlf = InitialFile;
+        crlf.replace("\n", "\r\n");
+        QTest::newRow("CRLF line ends") << crlf << 0 << QByteArray("0") << 0.0 << 1;
+        QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + InitialFile << 0 << QByteArray("0") << 0.0 << 1;
+        QTest::newRow("no final line end") << InitialFile.chopped(1) << 0 << QByteArray("0") << 0.0 << 1;
+        QTest::newRow("speed left out") << WithLine("speed", "") << 0 << QByteArray("0") << 0.0 << 1;
+        QTest::newRow("speed 10") << WithLine("speed", "speed = 10") << 0 << QByteArray("0") << 0.0 << 10;
+        QTest::newRow("blanks and tabs, no blanks at =")
+            << WithLine("B", "\t B=  5.\t0  -0  ") << 3 << QByteArray("5.") << 5.0 << 1;
+        QTest::newRow("comments and blank lines")
+            << "# a cube\n\n   \n" + WithLine("x", "x = -30 30 # wider") + "\n# end\n"
+            << 31 << QByteArray("30") << 30.0 << 1;
+        QTest::newRow("texts kept as written")
+            << WithLine("i'", "i' = -.40 +4e-1") << 24 << QByteArray("-.40") << -0.4 << 1;
+        QByteArray reordered = "speed = 3\n";
+        for (const QByteArray& line : InitialFile.split('\n'))
+            if (!line.startsWith("speed"))
+                reordered.prepend(line + '\n');
+        QTest::newRow("any order") << reordered << 32 << QByteArray("-20") << -20.0 << 3;
+        QTest::newRow("a UTF-8 comment")
+            << "# Würfel – Kantenlänge 5\n" + InitialFile << 0 << QByteArray("0") << 0.0 << 1;
+    }
+    void acceptedForms() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, field);
+        QFETCH(QByteArray, text);
+        QFETCH(double, value);
+        QFETCH(int, speed);
+        const SceneFileReading reading = Read(content);
+        QVERIFY2(reading.IsScene, (std::to_string(reading.Line) + ": " + reading.Problem).c_str());
+        QCOMPARE(reading.Texts.Texts[field], text.toStdString());
+        QCOMPARE(reading.Numbers.Values[field], value);
+        QCOMPARE(reading.Texts.Speed, speed);
+        QCOMPARE(reading.Numbers.Speed, speed);
+        // Written and read again, the scene is the same, texts and speed.
+        const SceneFileReading again = ReadSceneFile(WriteSceneFile(reading.Texts));
+        QVERIFY(again.IsScene);
+        QVERIFY(again.Texts == reading.Texts);
+        QVERIFY(again.Numbers.Values == reading.Numbers.Values);
+    }
+
+    void refusals_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("problem");
+        // Line 1 is the comment, then A to D' on lines 2 to 9, i', j', k' on 10 to 12, x and y on
+        // 13 and 14, speed on 15.
+        QTest::newRow("empty file") << QByteArray() << 1
+                                    << "the key «A» is missing; every key but speed must be given";
+        QTest::newRow("a key missing")
+            << WithLine("C'", "") << 15 << "the key «C'» is missing; every key but speed must be given";
+        QTest::newRow("a key twice") << InitialFile + "B = 1 2 3\n"
+                                     << 16 << "the key «B» comes a second time; it was first given on line 3";
+        QTest::newRow("speed twice") << InitialFile + "speed = 2\n"
+                                     << 16
+                                     << "the key «speed» comes a second time; it was first given on line 15";
+        QTest::newRow("unknown key")
+            << WithLine("k'", "z' = 0 1") << 12
+            << "«z'» is no key of a scene; the keys are A, B, C, D, A', B', C', D', i', j', "
+               "k', x, y, speed";
+        QTest::newRow("key in another case")
+            << WithLine("x", "X = -20 20") << 13
+            << "«X» is no key of a scene; the keys are A, B, C, D, A', B', C', "
+               "D', i', j', k', x, y, speed";
+        QTest::newRow("no =") << WithLine("D", "D 0 5 0") << 5
+                              << "a scene line reads «key = numbers», and this one has no «=»";
+        QTest::newRow("no key") << WithLine("D", " = 0 5 0") << 5 << "the line has no key before its «=»";
+        QTest::newRow("too few numbers") << WithLine("B", "B = 5 0") << 3 << "«B» takes 3 numbers, not 2";
+        QTest::newRow("too many numbers")
+            << WithLine("j'", "j' = 1 0 0") << 11 << "«j'» takes 2 numbers, not 3";
+        QTest::newRow("a decimal comma")
+            << WithLine("B", "B = 5 1,5 0") << 3
+            << "«B, y» holds «1,5», which is not a number: unexpected character ',' "
+               "at position 2";
+        QTest::newRow("too large for a double")
+            << WithLine("y", "y = -20 1e400") << 14 << "«Scale y, to» holds «1e400»: Floating point overflow";
+        QTest::newRow("a control character quoted by its code")
+            << WithLine("A", "A = 0 \x1b[31m 0") << 2
+            << "«A, y» holds «<U+001B>[31m», which is not a number: unexpected control character at position "
+               "1";
+        QTest::newRow("non-ASCII quoted by its code") << WithLine("A", "A = 0 0 \xE2\x80\x8B"
+                                                                       "5")
+                                                      << 2
+                                                      << "«A, z» holds «<U+200B>5», which is not a number: "
+                                                         "unexpected non-ASCII character at position 1";
+        QTest::newRow("speed 0") << WithLine("speed", "speed = 0") << 15
+                                 << "«speed» takes one whole number from 1 to 10, not «0»";
+        QTest::newRow("speed 11") << WithLine("speed", "speed = 11") << 15
+                                  << "«speed» takes one whole number from 1 to 10, not «11»";
+        QTest::newRow("speed not whole") << WithLine("speed", "speed = 1.5") << 15
+                                         << "«speed» takes one whole number from 1 to 10, not «1.5»";
+        QTest::newRow("speed empty") << WithLine("speed", "speed =") << 15
+                                     << "«speed» takes one whole number from 1 to 10, not nothing";
+        QTest::newRow("not UTF-8") << WithLine("D", "# \xC3\x28") << 5 << "the line is not UTF-8 text";
+        QTest::newRow("a bare CR inside a line")
+            << WithLine("A", "A = 0\r0 0") << 2 << "«A» takes 3 numbers, not 2";
+        QTest::newRow("larger than 1 MiB") << InitialFile + QByteArray(MaxSceneFileSize, '#') << 1
+                                           << "the file is larger than 1 MiB, far too large for a scene";
+    }
+    void refusals() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, line);
+        QFETCH(QString, problem);
+        const SceneFileReading reading = Read(content);
+        QVERIFY(!reading.IsScene);
+        QCOMPARE(QString::fromStdString(reading.Problem), problem);
+        QCOMPARE(reading.Line, line);
+    }
+
+    void aLongTokenIsQuotedShort() {
+        const SceneFileReading reading = Read(WithLine("A", "A = 0 0 " + QByteArray(5000, '7') + "x"));
+        QVERIFY(!reading.IsScene);
+        QCOMPARE(QString::fromStdString(reading.Problem),
+                 "«A, z» holds «" + QString(40, QLatin1Char('7')) +
+                     "…», which is not a number: unexpected character 'x' at position 5001");
+    }
+};
+
+QTEST_APPLESS_MAIN(SceneFileTest)
+#include "SceneFileTest.moc"
