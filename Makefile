@@ -1,10 +1,11 @@
 # Thin wrappers over CMake. `make run` starts Vexlar, `make test` builds and runs every test,
-# `make bench` runs the benchmarks. Each installs what it needs first.
+# `make bench` runs the benchmarks, `make package` writes the Debian package into the build
+# folder. Each installs what it needs first.
 BUILD ?= build
 CMAKE_ARGS ?=
 CTEST_ARGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -25,6 +26,11 @@ test: build
 
 bench: build
 	@scripts/run-benchmarks $(BUILD)
+
+# CPack strips the binaries it packs, so the default RelWithDebInfo build serves.
+package: build
+	@scripts/install-packaging-deps
+	@cd $(BUILD) && cpack
 
 clean:
 	@rm -rf $(BUILD)
