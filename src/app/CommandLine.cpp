@@ -43,8 +43,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(
         QStringLiteral("Shows a box in space under a parallel projection and animates it.\n"
                        "With --export, makes the run's pictures without opening a window."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Qt's own help option would offer --help-all for Qt's window options, which this parser,
+    // reading the command line before any application exists, does not take.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
+    parser.addOptions({help, version});
     const QCommandLineOption scene(QStringLiteral("scene"), QStringLiteral("Loads the scene file <file>."),
                                    QStringLiteral("file"));
     const QCommandLineOption output(QStringLiteral("export"),
@@ -69,7 +74,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine command;
     if (parser.isSet(help)) {
         command.What = CommandLine::ShowHelp;
-        command.Text = parser.helpText();
+        // Without an application object Qt cannot know the program's name.
+        command.Text =
+            parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("vexlar"));
         return command;
     }
     if (parser.isSet(version)) {
