@@ -132,8 +132,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 int RunExport(const CommandLine& command) {
     SceneNumbers numbers;
     if (command.ScenePath.isEmpty()) {
-        const SceneFileReading initial = ReadSceneFile(WriteSceneFile(Scene::Initial()));
-        numbers = initial.Numbers;
+        // The panel's initial scene, read as a file is read, so its numbers are the panel's.
+        numbers = ReadSceneFile(WriteSceneFile(Scene::Initial())).Numbers;
     } else {
         QString problem;
         const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, problem);

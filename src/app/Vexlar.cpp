@@ -62,10 +62,12 @@ int main(int argc, char* argv[]) {
         }
         scene = reading.Texts;
     }
-    if (scene && command.Speed != 0)
+    if (command.Speed != 0) {
+        // --speed alone sets the speed bar of the panel's own scene.
+        if (!scene)
+            scene = Scene::Initial();
         scene->Speed = command.Speed;
-    else if (command.Speed != 0)
-        (scene = Scene::Initial())->Speed = command.Speed;
+    }
 
     if (!HasDisplay()) {
         std::fputs("vexlar: no display to open its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
