@@ -254,7 +254,7 @@ RunFaultCause PointCause(const ViewEngine& view, const TPoint3D& point, const Fa
     if (!moved)
         return {where + "Change " + Quoted(field) + ", which takes it there, or widen the Scale window.",
                 field};
-    const std::string towards = faulting.Phase == 1 ? "the window" : "the origin, about which it turns,";
+    const std::string towards = faulting.Phase == 1 ? "the window," : "the origin, about which it turns,";
     return {where + "Move the box nearer " + towards + " starting with " + Quoted(field) +
                 ", or widen the Scale window.",
             field};
