@@ -2,9 +2,9 @@
 // table does not show, faults it must leave unexplained, and a sweep of extreme scenes in which
 // every fault is explained.
 
+#include "RunFaultCause.h"
 #include "AnimationRun.h"
 #include "NumberText.h"
-#include "RunFaultCause.h"
 #include "Scene.h"
 #include "ViewEngine.h"
 
@@ -72,10 +72,11 @@ private slots:
         QTest::addColumn<QString>("explanation");
         QTest::addColumn<int>("field");
         // SetWindow scales x before y, so an empty y extent faults after x is scaled.
-        QTest::newRow("no height") << FieldTexts{{YFrom, "3"}, {YTo, "3"}}
-                                   << "The Scale window has no height: y runs from 3 to 3. Give «Scale y, to» a "
-                                      "value other than «Scale y, from»."
-                                   << YTo;
+        QTest::newRow("no height")
+            << FieldTexts{{YFrom, "3"}, {YTo, "3"}}
+            << "The Scale window has no height: y runs from 3 to 3. Give «Scale y, to» a "
+               "value other than «Scale y, from»."
+            << YTo;
         // The edge of larger magnitude is the one named and handed back first.
         QTest::newRow("narrow mirrored window")
             << FieldTexts{{XFrom, "1e-310"}, {XTo, "0"}}
@@ -87,18 +88,22 @@ private slots:
         // scale is finite and modest, but the axes start far outside.
         QTest::newRow("window far from the origin")
             << FieldTexts{{XFrom, "1e10"}, {XTo, "10000000000.000004"}}
-            << "The origin, where the axes start, lies 2.6e15 window widths left of the Scale window, too far "
-               "to be drawn. Bring the window nearer the origin, or widen it, with «Scale x, to» or «Scale x, "
+            << "The origin, where the axes start, lies 2.6e15 window widths left of the Scale window, too "
+               "far "
+               "to be drawn. Bring the window nearer the origin, or widen it, with «Scale x, to» or «Scale "
+               "x, "
                "from»."
             << XTo;
         QTest::newRow("i' takes the x axis out")
             << FieldTexts{{FirstProjectionField, "1e10"}}
-            << "The end of the x axis, at (20, 0, 0), lies 5 billion window widths right of the Scale window, "
+            << "The end of the x axis, at (20, 0, 0), lies 5 billion window widths right of the Scale "
+               "window, "
                "too far to be drawn. Change «i', x», which takes it there, or widen the Scale window."
             << FirstProjectionField;
         QTest::newRow("the shift takes the box out")
             << FieldTexts{{1, "171798668"}}
-            << "While the box moves along y and z, at frame 21 of 33 (frame 21 of 333), its corner A, then at "
+            << "While the box moves along y and z, at frame 21 of 33 (frame 21 of 333), its corner A, then "
+               "at "
                "(0, 1.72e8, 3.96), lies 4.3 million window widths right of the Scale window, too far to be "
                "drawn. Move the box nearer the window, starting with «A, y», or widen the Scale window."
             << 1;
