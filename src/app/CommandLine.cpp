@@ -8,6 +8,7 @@
 #include "FailureReport.h"
 #include "GifAnimation.h"
 #include "RunExport.h"
+#include "RunFaultCause.h"
 #include "SceneFileAccess.h"
 #include "VexlarVersion.h"
 
@@ -147,12 +148,15 @@ int RunExport(const CommandLine& command) {
         numbers.Speed = command.Speed;
 
     QByteArray bytes;
+    RunFaultCause cause;
     try {
         bytes = command.OutputPath.endsWith(QLatin1String("png"), Qt::CaseInsensitive)
-                    ? MakeRunPng(numbers, command.Frame == 0 ? AnimationRun::Pictures : command.Frame)
-                    : MakeRunGif(numbers);
+                    ? MakeRunPng(numbers, command.Frame == 0 ? AnimationRun::Pictures : command.Frame,
+                                 nullptr, &cause)
+                    : MakeRunGif(numbers, {}, nullptr, &cause);
     } catch (const FloatFault& fault) {
-        PrintError(ReportText(QString::fromUtf8(fault.what())));
+        // The window's report in one line: the fault's text, then what to change in the scene.
+        PrintError(ReportText(QString::fromStdString(cause.Message(fault.what()))));
         return ExitFailure;
     } catch (const std::exception& failure) {
         PrintError(QString::fromUtf8(failure.what()));

@@ -9,6 +9,7 @@
 #include "Graph3d_2005.h"
 #include "NumberText.h"
 #include "PanelFont.h"
+#include "RunFaultCause.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -238,7 +239,16 @@ void TControl_Panel::Run() {
         void WaitForTick() override { ::WaitForTick(); }
     };
     PanelRun host;
-    AnimationRun(*Draw3D, Box, NewBox, host).Run();
+    AnimationRun run(*Draw3D, Box, NewBox, host);
+    try {
+        run.Run();
+    } catch (const FloatFault& fault) {
+        // Where the cause is known, the report says which field to change and hands it back,
+        // as it does for a field that holds no number.
+        const RunFaultCause cause = RunFaultCause::Of(fault.Kind(), run);
+        QLineEdit* field = cause.Field >= 0 ? SceneFields()[static_cast<std::size_t>(cause.Field)] : nullptr;
+        throw FieldFailure(field, cause.Message(fault.what()));
+    }
 }
 
 void TControl_Panel::Exit() {

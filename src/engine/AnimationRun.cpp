@@ -6,6 +6,7 @@
 #include "ViewEngine.h"
 
 #include <array>
+#include <cassert>
 
 namespace {
 
@@ -36,6 +37,26 @@ void DrawAxes(ViewEngine& view) {
     view.DrawSegment(view.AxisOrigin, view.AxisEndZ, 255, 0, 0);
 }
 
+TMatrix4 AnimationRun::PhaseStep(int phase) {
+    TMatrix4 step;
+    switch (phase) {
+    case 1:
+        MakeTranslation(TPoint3D{0.0, StepShift, StepShift, 0.0}, step);
+        break;
+    case 2:
+        MakeRotationX(StepAngle, step);
+        break;
+    case 3:
+        MakeRotationY(StepAngle, step);
+        break;
+    default:
+        assert(phase == 4);
+        MakeRotationZ(StepAngle, step);
+        break;
+    }
+    return step;
+}
+
 void AnimationRun::Run() {
     stage_ = {};
     host_.Setting(view_);
@@ -46,24 +67,22 @@ void AnimationRun::Run() {
     view_.SetWindow(view_.XMin, view_.XMax, view_.YMin, view_.YMax);
     stage_.Now = RunStage::ReadBox;
     host_.ReadBox(box_);
+    startBox_ = box_;
     stage_.Now = RunStage::Axes;
     DrawAxes(view_);
     stage_.Now = RunStage::StartBox;
     view_.DrawBox(box_, 0, 0, 255);
 
-    TMatrix4 shift;
-    TMatrix4 turnX;
-    TMatrix4 turnY;
-    TMatrix4 turnZ;
-    MakeTranslation(TPoint3D{0.0, StepShift, StepShift, 0.0}, shift);
-    MakeRotationX(StepAngle, turnX);
-    MakeRotationY(StepAngle, turnY);
-    MakeRotationZ(StepAngle, turnZ);
+    const TMatrix4 shift = PhaseStep(1);
+    const TMatrix4 turnX = PhaseStep(2);
+    const TMatrix4 turnY = PhaseStep(3);
+    const TMatrix4 turnZ = PhaseStep(4);
 
     // Reading the box again gives the same corners, and drawing it again leaves the axes alone;
     // the first frame draws the start box for good.
     stage_.Now = RunStage::ReadBox;
     host_.ReadBox(box_);
+    startBox_ = box_;
     stage_.Now = RunStage::StartBox;
     view_.DrawBox(box_, 0, 0, 255);
 
@@ -78,9 +97,12 @@ void AnimationRun::Run() {
         ++stage_.Phase;
         for (stage_.FrameInPhase = 1; stage_.FrameInPhase <= phase.Frames; ++stage_.FrameInPhase) {
             ++stage_.FrameOfRun;
+            stage_.Part = RunStage::Move;
             TransformBox(box_, phase.Step, newBox_);
             host_.WaitForTick();
+            stage_.Part = RunStage::Erase;
             view_.DrawBox(box_, 0, 0, 255);
+            stage_.Part = RunStage::Draw;
             view_.DrawBox(newBox_, 0, 0, 255);
             box_ = newBox_;
         }

@@ -25,10 +25,13 @@ public:
 // Where a run is: what it was doing when it stopped, for a report that says where it failed.
 struct RunStage {
     enum Step { Setting, Window, ReadBox, Axes, StartBox, Frame, FinalErase, Done };
+    // A frame moves the box's corners, then erases the box before and draws the moved one.
+    enum FramePart { Move, Erase, Draw };
     Step Now = Setting;
-    int Phase = 0;        // 1 to 4 during the frames: the shift, then the turns about x, y and z
-    int FrameInPhase = 0; // 1-based within its phase
-    int FrameOfRun = 0;   // 1 to 333
+    FramePart Part = Move; // during a frame
+    int Phase = 0;         // 1 to 4 during the frames: the shift, then the turns about x, y and z
+    int FrameInPhase = 0;  // 1-based within its phase
+    int FrameOfRun = 0;    // 1 to 333
 };
 
 class AnimationRun {
@@ -49,12 +52,23 @@ public:
     void Run();
     const RunStage& Stage() const { return stage_; }
 
+    // What the run works on, as it stands: after a fault, what the faulting step had in hand.
+    const ViewEngine& View() const { return view_; }
+    const TBox& Box() const { return box_; }
+    const TBox& NewBox() const { return newBox_; }
+    // The corners as the run read them, before any frame moved them.
+    const TBox& StartBox() const { return startBox_; }
+
+    // The step matrix of phase 1 to 4: the shift, then the turns about x, y and z.
+    static TMatrix4 PhaseStep(int phase);
+
 private:
     ViewEngine& view_;
     TBox& box_;
     TBox& newBox_;
     RunHost& host_;
     RunStage stage_;
+    TBox startBox_;
 };
 
 // Sets the axis points from the engine's window and draws the three axes in red.

@@ -38,14 +38,16 @@ void ViewEngine::FillImage(uint8_t red, uint8_t green, uint8_t blue) {
 }
 
 void ViewEngine::SetWindow(double xMin, double xMax, double yMin, double yMax) {
-    const Extended width = raster_.Width();
-    const Extended height = raster_.Height();
     // Each field is stored before the next step reads it, so a fault in a later step keeps
     // the earlier fields' new values.
-    ScaleX = StoreDouble(Divide(width, static_cast<Extended>(xMax) - xMin));
-    ScaleY = StoreDouble(Divide(height, static_cast<Extended>(yMax) - yMin));
+    ScaleX = WindowScale(raster_.Width(), xMin, xMax);
+    ScaleY = WindowScale(raster_.Height(), yMin, yMax);
     OffsetX = StoreDouble(-static_cast<Extended>(xMin) * ScaleX);
     OffsetY = StoreDouble(static_cast<Extended>(yMax) * ScaleY);
+}
+
+double ViewEngine::WindowScale(int32_t pixels, double from, double to) {
+    return StoreDouble(Divide(pixels, static_cast<Extended>(to) - from));
 }
 
 int32_t ViewEngine::ScreenX(double x) const {
@@ -161,15 +163,9 @@ void ViewEngine::DrawSegment(const TPoint3D& P, const TPoint3D& Q, uint8_t red, 
 }
 
 void ViewEngine::DrawBox(const TBox& box, uint8_t red, uint8_t green, uint8_t blue) {
-    // The face A B C D as a loop, then A' B' C' D', then the four edges between them; the
-    // order and direction are fixed, so drawing the box again erases it edge by edge.
-    static constexpr int Edges[12][2] = {
-        {TBox::A, TBox::B},           {TBox::B, TBox::C},           {TBox::C, TBox::D},
-        {TBox::D, TBox::A},           {TBox::APrime, TBox::BPrime}, {TBox::BPrime, TBox::CPrime},
-        {TBox::CPrime, TBox::DPrime}, {TBox::DPrime, TBox::APrime}, {TBox::A, TBox::APrime},
-        {TBox::B, TBox::BPrime},      {TBox::C, TBox::CPrime},      {TBox::D, TBox::DPrime},
-    };
+    // The order and direction of the edges are fixed, so drawing the box again erases it edge
+    // by edge.
     const TBox corners = box;
-    for (const auto& edge : Edges)
+    for (const auto& edge : BoxEdges)
         DrawSegment(corners[edge[0]], corners[edge[1]], red, green, blue);
 }

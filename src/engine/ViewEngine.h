@@ -14,6 +14,14 @@ class ViewEngine {
 public:
     static constexpr int CurveCapacity = 801; // room in the scratch arrays of the sphere path
     static constexpr int CurveSamples = 21;   // samples the sphere path takes of a segment
+    // A box's twelve edges in drawing order, each from its first corner to its second: the
+    // face A B C D as a loop, then A' B' C' D', then the four edges between them.
+    static constexpr int BoxEdges[12][2] = {
+        {TBox::A, TBox::B},           {TBox::B, TBox::C},           {TBox::C, TBox::D},
+        {TBox::D, TBox::A},           {TBox::APrime, TBox::BPrime}, {TBox::BPrime, TBox::CPrime},
+        {TBox::CPrime, TBox::DPrime}, {TBox::DPrime, TBox::APrime}, {TBox::A, TBox::APrime},
+        {TBox::B, TBox::BPrime},      {TBox::C, TBox::CPrime},      {TBox::D, TBox::DPrime},
+    };
 
     ViewEngine() = default;
     ViewEngine(const ViewEngine&) = delete;
@@ -50,6 +58,9 @@ public:
     // The viewport mapping: plane x from xMin to xMax onto columns 0 to the raster's width,
     // plane y from yMax to yMin onto rows 0 to its height.
     void SetWindow(double xMin, double xMax, double yMin, double yMax);
+    // Pixels per plane unit when plane coordinates from..to fill `pixels` pixels, stored as
+    // SetWindow stores ScaleX and ScaleY, with the same faults.
+    static double WindowScale(int32_t pixels, double from, double to);
     int32_t ScreenX(double x) const;
     int32_t ScreenY(double y) const;
 

@@ -32,7 +32,7 @@ private:
 
 } // namespace
 
-void RecordRun(const SceneNumbers& scene, const PictureSink& sink, RunStage* stage) {
+void RecordRun(const SceneNumbers& scene, const PictureSink& sink, RunStage* stage, RunFaultCause* cause) {
     ViewEngine view;
     view.SetImageSize(PictureSize, PictureSize);
     view.FillImage(255, 255, 255);
@@ -42,6 +42,13 @@ void RecordRun(const SceneNumbers& scene, const PictureSink& sink, RunStage* sta
     AnimationRun run(view, box, newBox, host);
     try {
         run.Run();
+    } catch (const FloatFault& fault) {
+        // Explained now, while the engine and the box are as the fault left them.
+        if (cause != nullptr)
+            *cause = RunFaultCause::Of(fault.Kind(), run);
+        if (stage != nullptr)
+            *stage = run.Stage();
+        throw;
     } catch (...) {
         if (stage != nullptr)
             *stage = run.Stage();

@@ -4,6 +4,7 @@
 
 #include "AnimationRun.h"
 #include "PixelRect.h"
+#include "RunFaultCause.h"
 #include "Scene.h"
 
 #include <functional>
@@ -16,5 +17,7 @@ class Raster;
 using PictureSink = std::function<void(int picture, const Raster& raster, const PixelRect& changed)>;
 
 // Runs the scene on a fresh 500 x 500 engine. An arithmetic fault ends it as it ends the window's
-// run: FloatFault, after the pictures shown before it; stage, when given, says where it stopped.
-void RecordRun(const SceneNumbers& scene, const PictureSink& sink, RunStage* stage = nullptr);
+// run: FloatFault, after the pictures shown before it; stage, when given, says where it stopped,
+// and cause, when given, what to change in the scene.
+void RecordRun(const SceneNumbers& scene, const PictureSink& sink, RunStage* stage = nullptr,
+               RunFaultCause* cause = nullptr);

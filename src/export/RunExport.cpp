@@ -6,6 +6,7 @@
 #include "GifAnimation.h"
 #include "PictureSequence.h"
 #include "Raster.h"
+#include "RunFaultCause.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -20,7 +21,8 @@ int FrameDelayHundredths(int speed) {
     return speed * MillisecondsPerSpeedStep / 10;
 }
 
-QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress, RunStage* stage) {
+QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress, RunStage* stage,
+                      RunFaultCause* cause) {
     constexpr int Total = 2 * AnimationRun::Pictures;
     const auto report = [&progress](int done) {
         if (progress && !progress(done, Total))
@@ -34,7 +36,7 @@ QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress,
             palette.Add(raster, changed);
             report(picture);
         },
-        stage);
+        stage, cause);
 
     std::optional<GifAnimation> gif;
     RecordRun(scene, [&](int picture, const Raster& raster, const PixelRect& changed) {
@@ -47,7 +49,7 @@ QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress,
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage) {
+QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage, RunFaultCause* cause) {
     assert(picture >= 1 && picture <= AnimationRun::Pictures);
     QImage image;
     RecordRun(
@@ -58,7 +60,7 @@ QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage) {
                                QImage::Format_BGR888)
                             .copy();
         },
-        stage);
+        stage, cause);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 struct RunStage;
+struct RunFaultCause;
 
 // Told how far the export has come, from 0 to total; returns false to cancel it.
 using ExportProgress = std::function<bool(int done, int total)>;
@@ -22,13 +23,14 @@ struct ExportCancelled {};
 int FrameDelayHundredths(int speed);
 
 // The run's animated GIF at the scene's speed. Throws FloatFault when the run faults (stage,
-// when given, says where), TooManyColours, or ExportCancelled.
+// when given, says where, and cause what to change), TooManyColours, or ExportCancelled.
 QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress = {},
-                      RunStage* stage = nullptr);
+                      RunStage* stage = nullptr, RunFaultCause* cause = nullptr);
 
 // Picture `picture` (1 to AnimationRun::Pictures) of the run as a PNG; the whole run is made, so
 // a fault anywhere in it throws as above.
-QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage = nullptr);
+QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage = nullptr,
+                      RunFaultCause* cause = nullptr);
 
 // Replaces the file at path with the bytes, or leaves whatever was there. Returns an empty text
 // on success, else what went wrong with the path and the system's reason.

@@ -174,7 +174,9 @@ private slots:
         Control_Panel->EditX2->setText(QStringLiteral("-20"));
         Control_Panel->Start_Button->click();
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
-        QCOMPARE(catcher.Reports.front().Text, QStringLiteral("Floating point division by zero."));
+        QCOMPARE(catcher.Reports.front().Text,
+                 QStringLiteral("Floating point division by zero. The Scale window has no width: x runs from "
+                                "-20 to -20. Give «Scale x, to» a value other than «Scale x, from»."));
         QCOMPARE(catcher.Reports.front().Caption, QStringLiteral("Runtest"));
         QVERIFY(AllBytesAre(Draw3D->Bitmap(), 255)); // cleared, and no axes
         QCOMPARE(Control_Panel->RunDepth(), 0);

@@ -74,8 +74,9 @@ void ExtremeSceneTest::sceneIsReportedAndTheNextRunWorks_data() {
 
     // The step matrices hold nothing above 1 in magnitude, so corners of 1e300 cannot overflow
     // a transform; their pixels fall outside the 32-bit range as the first box is drawn.
-    QTest::newRow("cube of side 1e300") << CubeOfSide(QStringLiteral("1e300"))
-                                        << QStringLiteral("Invalid floating point operation\\.") << false;
+    QTest::newRow("cube of side 1e300")
+        << CubeOfSide(QStringLiteral("1e300"))
+        << QStringLiteral("Invalid floating point operation\\. Corner B of the box.*«B, x».*") << false;
     // A cube as large as a double holds, in a window as wide, goes through the whole first
     // phase; the first turn about the x axis then takes y sin + z cos past the largest double.
     QTest::newRow("cube of side 1.7e308, turned")
@@ -83,13 +84,21 @@ void ExtremeSceneTest::sceneIsReportedAndTheNextRunWorks_data() {
                                                               {"EditX2", "1.7e308"},
                                                               {"EditY1", "-1.7e308"},
                                                               {"EditY2", "1.7e308"}}
-        << QStringLiteral("Floating point overflow\\.") << true;
-    QTest::newRow("window 1e-300 wide") << FieldTexts{{"EditX1", "0"}, {"EditX2", "1e-300"}}
-                                        << QStringLiteral("Invalid floating point operation\\.") << false;
+        << QStringLiteral(
+               "Floating point overflow\\. While the box turns about the x axis, at frame 1 of 100.*")
+        << true;
+    QTest::newRow("window 1e-300 wide")
+        << FieldTexts{{"EditX1", "0"}, {"EditX2", "1e-300"}}
+        << QStringLiteral("Invalid floating point operation\\. The end of the y axis.* too narrow.*")
+        << false;
     QTest::newRow("i' of 1e308") << FieldTexts{{"EditI1", "1e308"}, {"EditI2", "1e308"}}
-                                 << QStringLiteral("Floating point overflow\\.") << false;
+                                 << QStringLiteral(
+                                        "Floating point overflow\\. The end of the x axis.*«i', x».*")
+                                 << false;
     QTest::newRow("XMin = XMax") << FieldTexts{{"EditX1", "20"}, {"EditX2", "20"}}
-                                 << QStringLiteral("Floating point division by zero\\.") << false;
+                                 << QStringLiteral(
+                                        "Floating point division by zero\\. The Scale window has no width.*")
+                                 << false;
     QTest::newRow("1e400") << FieldTexts{{"EditX2", "1e400"}} << QStringLiteral("Floating point overflow\\.")
                            << false;
 
