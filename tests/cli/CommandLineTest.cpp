@@ -103,7 +103,8 @@ private slots:
         row("a missing scene", {"--export", "old.gif", "missing.vexlar"}, Usage,
             "vexlar: cannot read missing.vexlar: No such file or directory");
         row("a run that faults", {"--export", "old.gif", "empty-window.vexlar"}, Failure,
-            "vexlar: Floating point division by zero.");
+            "vexlar: Floating point division by zero. The Scale window has no width: x runs from -20 to -20. "
+            "Give «Scale x, to» a value other than «Scale x, from».");
         row("a folder that does not exist", {"--export", "missing/run.gif"}, Failure,
             "vexlar: cannot write missing/run.gif: No such file or directory");
         row("no display for the windows", {"cube.vexlar"}, Failure,
