@@ -6,6 +6,7 @@
 #include "Arithmetic.h"
 #include "FailureReport.h"
 #include "Graph3d_2005.h"
+#include "MalformedFieldMessage.h"
 #include "NumberText.h"
 #include "PanelFont.h"
 
@@ -42,23 +43,6 @@ constexpr int TurnFrames = 100;
 
 constexpr int MillisecondsPerSpeedStep = 50;
 
-// Says which field holds a text that is not a number, what is wrong with it and where,
-// counting characters as the user sees them.
-std::string MalformedFieldMessage(const QString& fieldName, const QString& text, const QByteArray& bytes,
-                                  const NumberReading& reading) {
-    QString where;
-    if (reading.ErrorPosition < static_cast<std::size_t>(bytes.size())) {
-        const QString before =
-            QString::fromUtf8(bytes.constData(), static_cast<qsizetype>(reading.ErrorPosition));
-        where = QStringLiteral(" at position %1").arg(before.size() + 1);
-    } else if (!text.trimmed().isEmpty()) {
-        where = QStringLiteral(" at the end of the text");
-    }
-    return QStringLiteral("The field «%1» holds «%2», which is not a number: %3%4")
-        .arg(fieldName, text, QString::fromStdString(reading.Problem), where)
-        .toStdString();
-}
-
 // Reads one edit box by the program's number rule. A text that is no number, or a number
 // too large for a double, stops the reading with a failure naming the field.
 double ReadField(QLineEdit* field, const QString& fieldName) {
@@ -71,7 +55,7 @@ double ReadField(QLineEdit* field, const QString& fieldName) {
         throw FieldFailure(field, fault.what());
     }
     if (!reading.IsNumber)
-        throw FieldFailure(field, MalformedFieldMessage(fieldName, text, bytes, reading));
+        throw FieldFailure(field, MalformedFieldMessage(fieldName, text, reading).toStdString());
     return reading.Value;
 }
 
