@@ -9,6 +9,7 @@
 #include "MalformedFieldMessage.h"
 #include "NumberText.h"
 #include "PanelFont.h"
+#include "SpeedBarStyle.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -110,6 +111,7 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
         label->setFont(FittingFont(PanelFont(small ? 9 : 15), label->text(), label->width()));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    TrackBar1->setStyle(new SpeedBarStyle(this)); // its handle clear of "max" and "min"
     StaticText18->setToolTip(QStringLiteral("Vexlar version 1"));
     StaticText19->setToolTip(QStringLiteral("Type numbers with a decimal point, as in -0.4 or 1e-3"));
     move(PanelPlace);
