@@ -12,7 +12,6 @@
 #include "SpeedBarStyle.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -82,17 +81,6 @@ template <typename Action> void HandleFailures(Action action) {
     }
 }
 
-// The labels were laid out for "MS Sans Serif"; a wider stand-in face would cut off the end of
-// a label, so its letters move a little closer together until the text fits.
-QFont FittingFont(QFont font, const QString& text, int width) {
-    for (int spacing = 100; spacing >= 85; spacing -= 1) {
-        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width)
-            break;
-    }
-    return font;
-}
-
 void RepaintView() {
     if (Draw3D != nullptr)
         Draw3D->RepaintChanged();
@@ -102,13 +90,13 @@ void RepaintView() {
 
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
     Control_Panel = this; // Before the form is built: SetDrawCaption and the run reach it so.
-    setupUi(this);
-
-    // A form description holds no pixel font heights, so they are set here.
+    // A form description holds no pixel font heights, so they are set here. The panel's comes
+    // first: each control then lays out its text once, in the face it keeps.
     setFont(PanelFont(10));
+    setupUi(this);
     for (QLabel* label : findChildren<QLabel*>()) {
         const bool small = label == StaticText18 || label == StaticText19;
-        label->setFont(FittingFont(PanelFont(small ? 9 : 15), label->text(), label->width()));
+        label->setFont(FittingPanelFont(small ? 9 : 15, label->text(), label->width()));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     TrackBar1->setStyle(new SpeedBarStyle(this)); // its handle clear of "max" and "min"

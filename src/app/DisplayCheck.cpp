@@ -4,6 +4,8 @@
 
 #include "DisplayCheck.h"
 
+#include "FontConfigWarmUp.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -76,7 +78,11 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv) {
                "start it from a desktop session.");
     }
     const QtMessageHandler previous = qInstallMessageHandler(HoldMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        const FontConfigWarmUp fonts; // meanwhile, ready before the windows need it
+        application = std::make_unique<QApplication>(argc, argv);
+    }
     qInstallMessageHandler(previous);
     for (const HeldMessage& message : heldMessages) {
         const QMessageLogContext context(message.File.c_str(), message.Line, message.Function.c_str(),
