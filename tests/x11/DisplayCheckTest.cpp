@@ -83,6 +83,7 @@ private slots:
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.plugin.debug=true"));
         QProcess vexlar;
         vexlar.setProcessEnvironment(environment);
+        vexlar.setReadChannel(QProcess::StandardError); // what waitForReadyRead waits for
         vexlar.start(QStringLiteral(VEXLAR_PROGRAM), {});
         QVERIFY(vexlar.waitForStarted(DeadlineMilliseconds));
         QByteArray said;
@@ -90,7 +91,7 @@ private slots:
         while (!said.contains("Attempting to load Qt platform plugin") &&
                vexlar.state() == QProcess::Running && !deadline.hasExpired()) {
             vexlar.waitForReadyRead(int(deadline.remainingTime()));
-            said += vexlar.readAllStandardError();
+            said += vexlar.readAll();
         }
         QVERIFY2(vexlar.state() == QProcess::Running, said.constData()); // it started on the display
         QVERIFY2(said.contains("Attempting to load Qt platform plugin \"xcb\""), said.constData());
