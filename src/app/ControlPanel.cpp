@@ -7,12 +7,13 @@
 #include "Arithmetic.h"
 #include "FailureReport.h"
 #include "Graph3d_2005.h"
+#include "MalformedFieldMessage.h"
 #include "NumberText.h"
 #include "PanelFont.h"
 #include "RunFaultCause.h"
+#include "SpeedBarStyle.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -34,22 +35,6 @@ constexpr QPoint PanelPlace(34, 42);
 // The view window's outer place: a top-level window's move() places its frame.
 constexpr QPoint ViewPlace(400, 40);
 
-// Says which field holds a text that is not a number, what is wrong with it and where,
-// counting characters as the user sees them.
-std::string MalformedFieldMessage(const QString& fieldName, const QString& text, const QByteArray& bytes,
-                                  const NumberReading& reading) {
-    QString where;
-    if (reading.ErrorPosition < static_cast<std::size_t>(bytes.size())) {
-        const QString before =
-            QString::fromUtf8(bytes.constData(), static_cast<qsizetype>(reading.ErrorPosition));
-        where = QStringLiteral(" at position %1").arg(before.size() + 1);
-    } else if (!text.trimmed().isEmpty()) {
-        where = QStringLiteral(" at the end of the text");
-    }
-    return QStringLiteral("The field «%1» holds «%2», which is not a number: %3%4")
-        .arg(fieldName, text, QString::fromStdString(reading.Problem), where)
-        .toStdString();
-}
 
 // Reads one edit box by the program's number rule. A text that is no number, or a number
 // too large for a double, stops the reading with a failure naming the field.
@@ -63,7 +48,7 @@ double ReadField(QLineEdit* field, const QString& fieldName) {
         throw FieldFailure(field, fault.what());
     }
     if (!reading.IsNumber)
-        throw FieldFailure(field, MalformedFieldMessage(fieldName, text, bytes, reading));
+        throw FieldFailure(field, MalformedFieldMessage(fieldName, text, reading).toStdString());
     return reading.Value;
 }
 
@@ -89,17 +74,6 @@ template <typename Action> void HandleFailures(Action action) {
     }
 }
 
-// The labels were laid out for "MS Sans Serif"; a wider stand-in face would cut off the end of
-// a label, so its letters move a little closer together until the text fits.
-QFont FittingFont(QFont font, const QString& text, int width) {
-    for (int spacing = 100; spacing >= 85; spacing -= 1) {
-        font.setLetterSpacing(QFont::PercentageSpacing, spacing);
-        if (QFontMetrics(font).horizontalAdvance(text) <= width)
-            break;
-    }
-    return font;
-}
-
 void RepaintView() {
     if (Draw3D != nullptr)
         Draw3D->RepaintChanged();
@@ -109,15 +83,16 @@ void RepaintView() {
 
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
     Control_Panel = this; // Before the form is built: SetDrawCaption and the run reach it so.
-    setupUi(this);
-
-    // A form description holds no pixel font heights, so they are set here.
+    // A form description holds no pixel font heights, so they are set here. The panel's comes
+    // first: each control then lays out its text once, in the face it keeps.
     setFont(PanelFont(10));
+    setupUi(this);
     for (QLabel* label : findChildren<QLabel*>()) {
         const bool small = label == StaticText18 || label == StaticText19;
-        label->setFont(FittingFont(PanelFont(small ? 9 : 15), label->text(), label->width()));
+        label->setFont(FittingPanelFont(small ? 9 : 15, label->text(), label->width()));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    TrackBar1->setStyle(new SpeedBarStyle(this)); // its handle clear of "max" and "min"
     StaticText18->setToolTip(QStringLiteral("Vexlar version 1"));
     StaticText19->setToolTip(QStringLiteral("Type numbers with a decimal point, as in -0.4 or 1e-3"));
     move(PanelPlace);

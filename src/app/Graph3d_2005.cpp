@@ -9,9 +9,9 @@
 TDraw3D* Draw3D = nullptr;
 
 TDraw3D::TDraw3D(QWidget* parent) : QWidget(parent) {
-    Draw3D = this; // Before the form is built: everything reaches the window through it.
+    Draw3D = this;          // Before the form is built: everything reaches the window through it.
+    setFont(PanelFont(10)); // before the controls, so they start in the face they keep
     setupUi(this);
-    setFont(PanelFont(10));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);

@@ -2,7 +2,21 @@
 
 #include "PanelFont.h"
 
+#include <QFontMetrics>
 #include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int NarrowestSpacing = 85; // percent; closer still, the letters would touch
+
+int Advance(QFont& font, int spacing, const QString& text) {
+    font.setLetterSpacing(QFont::PercentageSpacing, spacing);
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+} // namespace
 
 QFont PanelFont(int pixelSize) {
     QFont font;
@@ -11,5 +25,26 @@ QFont PanelFont(int pixelSize) {
                       QStringLiteral("sans-serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont FittingPanelFont(int pixelSize, const QString& text, int width) {
+    QFont font = PanelFont(pixelSize);
+    const int natural = Advance(font, 100, text);
+    if (natural <= width)
+        return font;
+    // The widest spacing that fits, found near where the text's advance puts it: a percentage
+    // spacing scales every advance, up to the pixel rounding of each glyph. Trying every
+    // spacing from 100 % down cost a start-up up to 16 layouts a label.
+    int spacing = std::clamp(100 * width / natural, NarrowestSpacing, 99);
+    if (Advance(font, spacing, text) <= width) {
+        while (spacing < 99 && Advance(font, spacing + 1, text) <= width)
+            ++spacing;
+    } else {
+        while (spacing > NarrowestSpacing && Advance(font, spacing - 1, text) > width)
+            --spacing;
+        spacing = std::max(spacing - 1, NarrowestSpacing);
+    }
+    font.setLetterSpacing(QFont::PercentageSpacing, spacing);
     return font;
 }

@@ -4,13 +4,19 @@
 
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
+#include "PanelFont.h"
 #include "PanelScene.h"
 
 #include <QApplication>
 
 void CreateWindows() {
+    // An edit box lays out its text as it is made, in the application's font, before it takes
+    // the panel's: made while the panel's font is the application's, it loads no other face.
+    const QFont systemFont = QApplication::font();
+    QApplication::setFont(PanelFont(10));
     // The panel keeps itself in Control_Panel; DestroyWindows deletes it.
     auto* panel = new TControl_Panel;
+    QApplication::setFont(systemFont); // for the failure reports and tool tips
     panel->show();
     panel->activateWindow();
     panel->Start_Button->setFocus(Qt::ActiveWindowFocusReason);

@@ -2,6 +2,7 @@
 // command line, the animation's pictures written to a file without any window.
 
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "Program.h"
 #include "SceneFileAccess.h"
 #include "VexlarVersion.h"
@@ -9,16 +10,9 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace {
-
-// Qt would stop with a long platform-plugin error; a user wants one line that says why.
-bool HasDisplay() {
-    return std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr ||
-           std::getenv("WAYLAND_DISPLAY") != nullptr;
-}
 
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
@@ -69,13 +63,8 @@ int main(int argc, char* argv[]) {
         scene->Speed = command.Speed;
     }
 
-    if (!HasDisplay()) {
-        std::fputs("vexlar: no display to open its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "start it from a desktop session.\n",
-                   stderr);
-        return ExitFailure;
-    }
-    QApplication application(argc, argv);
+    // Without a display to reach, this says so in one line and ends with code 1.
+    const auto application = OpenDisplay(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlar.Vexlar"));
     return RunProgram(scene);
 }

@@ -43,7 +43,9 @@ NumberReading Refuse(std::size_t position, std::string problem) {
 }
 
 NumberReading RefuseCharacter(std::string_view text, std::size_t position) {
-    return Refuse(position, "unexpected " + DescribeCharacter(text[position]));
+    NumberReading reading = Refuse(position, "unexpected " + DescribeCharacter(text[position]));
+    reading.UnexpectedCharacter = true;
+    return reading;
 }
 
 // The pieces of a well-formed text, as views into it.

@@ -10,10 +10,12 @@
 
 struct NumberReading {
     bool IsNumber = false;
-    double Value = 0.0;           // the correctly rounded value, when IsNumber
-    std::size_t ErrorPosition = 0; // 0-based index of the first character that breaks the shape
-                                   // (the text's length when the text ends too early)
-    std::string Problem;           // what is wrong there, as a short phrase for the user
+    double Value = 0.0;               // the correctly rounded value, when IsNumber
+    std::size_t ErrorPosition = 0;    // 0-based index of the first character that breaks the shape
+                                      // (the text's length when the text ends too early)
+    std::string Problem;              // what is wrong there, as a short phrase for the user
+    bool UnexpectedCharacter = false; // Problem names the character at ErrorPosition only by its
+                                      // kind, so a caller that sees the whole text may name it better
 };
 
 // Reads a whole text. A magnitude that does not round to a finite double throws

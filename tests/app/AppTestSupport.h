@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -49,6 +50,9 @@ struct SeenReport {
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Buttons;
     Qt::WindowModality Modality = Qt::NonModal;
+    QRect Frame;        // where the box stood, frame included
+    QSize MessageRoom;  // the size of the message's label
+    QSize MessageNeeds; // its longest unbreakable line's width and its wrapped text's height
 };
 
 // Reads every failure report that opens and answers it with OK.
@@ -60,8 +64,11 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr || !box->isVisible())
                 return;
-            Reports.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                               box->windowModality()});
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            Reports.push_back(
+                {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->windowModality(),
+                 box->frameGeometry(), label->size(),
+                 QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))});
             box->button(QMessageBox::Ok)->click();
         });
         timer_.start();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <bit>
@@ -196,6 +197,53 @@ private slots:
         QCOMPARE(timer->timerType(), Qt::PreciseTimer);
         QVERIFY(!timer->isSingleShot());
         QVERIFY(!TickFlag);
+    }
+
+    // At both ends of its travel the speed bar draws nothing where a label's text stands beside
+    // it, and its handle and groove stay inside its own rectangle.
+    void speedBarKeepsClearOfItsLabels_data() {
+        QTest::addColumn<int>("value");
+        QTest::newRow("max") << 1;
+        QTest::newRow("min") << 10;
+    }
+    void speedBarKeepsClearOfItsLabels() {
+        QFETCH(int, value);
+        QSlider* bar = Control_Panel->TrackBar1;
+        bar->setValue(value);
+
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.tickPosition = bar->tickPosition();
+        option.tickInterval = bar->tickInterval();
+        option.subControls = QStyle::SC_All;
+        const QRect handle = bar->style()
+                                 ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, bar)
+                                 .translated(bar->pos());
+        const QRect groove = bar->style()
+                                 ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, bar)
+                                 .translated(bar->pos());
+        QVERIFY(bar->geometry().contains(handle));
+        QVERIFY(bar->geometry().contains(groove));
+
+        const QImage picture = bar->grab().toImage();
+        const QColor background = Control_Panel->palette().color(QPalette::Window);
+        for (const QLabel* label : {Control_Panel->StaticText24, Control_Panel->StaticText25}) {
+            const QFontMetrics metrics(label->font());
+            const QRect text(label->pos(), QSize(metrics.horizontalAdvance(label->text()), metrics.height()));
+            QVERIFY2(!text.intersects(handle) && !text.intersects(groove), qPrintable(label->text()));
+            // Where the text and the bar share pixels, the bar shows only the panel beneath it.
+            const QRect shared = text.intersected(bar->geometry()).translated(-bar->pos());
+            for (int y = shared.top(); y <= shared.bottom(); ++y)
+                for (int x = shared.left(); x <= shared.right(); ++x)
+                    QVERIFY2(picture.pixelColor(x, y) == background,
+                             qPrintable(
+                                 QStringLiteral("%1: bar pixel (%2, %3)").arg(label->text()).arg(x).arg(y)));
+        }
     }
 
     void viewWindowHoldsAWhiteRasterAndZeroFields() {

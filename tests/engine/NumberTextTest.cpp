@@ -204,6 +204,8 @@ void NumberTextTest::refusesMalformedText() {
     QVERIFY(!reading.IsNumber);
     QCOMPARE(reading.ErrorPosition, static_cast<std::size_t>(position));
     QCOMPARE(QString::fromStdString(reading.Problem), problem);
+    // The panel names the character itself exactly when the reader blames that character.
+    QCOMPARE(reading.UnexpectedCharacter, problem.startsWith(QLatin1String("unexpected")));
 }
 
 void NumberTextTest::readsOnlyTheGivenBytes_data() {
