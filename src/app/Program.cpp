@@ -5,12 +5,16 @@
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
 #include "PanelScene.h"
+#include "ViewActions.h"
 
 #include <QApplication>
 
 void CreateWindows() {
     // The panel keeps itself in Control_Panel; DestroyWindows deletes it.
     auto* panel = new TControl_Panel;
+    // The window's actions are an object of its, not a control: its form stays as designed.
+    if (Draw3D != nullptr)
+        new ViewActions(*Draw3D);
     panel->show();
     panel->activateWindow();
     panel->Start_Button->setFocus(Qt::ActiveWindowFocusReason);
