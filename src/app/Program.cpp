@@ -4,6 +4,7 @@
 
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
+#include "PanelActions.h"
 #include "PanelScene.h"
 #include "ViewActions.h"
 
@@ -12,7 +13,8 @@
 void CreateWindows() {
     // The panel keeps itself in Control_Panel; DestroyWindows deletes it.
     auto* panel = new TControl_Panel;
-    // The window's actions are an object of its, not a control: its form stays as designed.
+    // The windows' actions are objects of theirs, not controls: both forms stay as designed.
+    new PanelActions(*panel);
     if (Draw3D != nullptr)
         new ViewActions(*Draw3D);
     panel->show();
