@@ -4,8 +4,10 @@
 
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
+#include "PanelAccessibility.h"
 #include "PanelActions.h"
 #include "PanelScene.h"
+#include "ProgramIcon.h"
 #include "ViewActions.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@ void CreateWindows() {
     new PanelActions(*panel);
     if (Draw3D != nullptr)
         new ViewActions(*Draw3D);
+    NamePanelControls(*panel);
     panel->show();
     panel->activateWindow();
     panel->Start_Button->setFocus(Qt::ActiveWindowFocusReason);
@@ -35,6 +38,7 @@ int RunProgram(const std::optional<Scene>& scene) {
     // Closing the view window ends the program through the panel; closing the panel only
     // hides it. Neither may end the program behind their backs.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(ProgramIcon());
     CreateWindows();
     if (scene)
         ApplyScene(*Control_Panel, *scene);
