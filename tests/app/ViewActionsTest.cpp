@@ -1,7 +1,8 @@
 // The view window's actions: the picture copied to the clipboard and saved as a PNG pixel for
 // pixel, the animation exported byte for byte as the command line exports it, also during a run
 // that goes on untouched, a malformed field or an unwritable path reported, a cancelled export
-// that leaves no file, and the context menu from the mouse and the keyboard.
+// that leaves no file, the context menu from the mouse and the keyboard, and the picture at
+// screen scales.
 
 #include "AppTestSupport.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QSet>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -290,6 +292,40 @@ private slots:
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(500, 500));
+    }
+
+    // At screen scales the image control copies each raster pixel to device pixels: exact blocks
+    // at whole factors, a pixel of the raster for every device pixel at others, never a blend.
+    void pictureStaysSharpAtScreenScales_data() {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("1") << qreal(1);
+        QTest::newRow("1.5") << qreal(1.5);
+        QTest::newRow("2") << qreal(2);
+    }
+
+    void pictureStaysSharpAtScreenScales() {
+        QFETCH(qreal, scale);
+        TickDriver driver;
+        Control_Panel->Start_Button->click();
+        const QImage raster = ImageOf(Draw3D->Bitmap());
+        const int side = int(500 * scale);
+        QImage device(side, side, QImage::Format_RGB32);
+        device.setDevicePixelRatio(scale);
+        Draw3D->Image->render(&device);
+        QSet<QRgb> colours;
+        for (int y = 0; y < 500; ++y)
+            for (int x = 0; x < 500; ++x)
+                colours.insert(raster.pixel(x, y));
+        int blended = 0;
+        int wrongBlocks = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                blended += !colours.contains(device.pixel(x, y));
+                if (scale == qRound(scale))
+                    wrongBlocks += device.pixel(x, y) != raster.pixel(int(x / scale), int(y / scale));
+            }
+        QCOMPARE(blended, 0);
+        QCOMPARE(wrongBlocks, 0);
     }
 
     // The dialogs are a thin shell: a path chosen there goes to the action.
