@@ -148,6 +148,10 @@ double TControl_Panel::ReadSceneField(int field) {
                      QString::fromStdString(SceneFieldName(field)));
 }
 
+void TControl_Panel::ReportFailuresOf(const std::function<void()>& action) {
+    HandleFailures(action);
+}
+
 void TControl_Panel::Setting() {
     Draw3D->IPrime.X = ReadSceneField(FirstProjectionField);
     Draw3D->IPrime.Y = ReadSceneField(FirstProjectionField + 1);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +51,10 @@ public:
     std::array<QLineEdit*, SceneFieldCount> SceneFields();
     // Reads a field by the program's number rule; a text that is no number throws FieldFailure.
     double ReadSceneField(int field);
+
+    // Runs an action of the windows inside the panel's own failure boundary: a failure is
+    // reported as "Start" reports it, and a field that holds no number gets the focus after OK.
+    void ReportFailuresOf(const std::function<void()>& action);
 
     int RunDepth() const { return runDepth_; }
     bool QuitRequested() const { return quitRequested_; }

@@ -4,8 +4,12 @@
 
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
+#include "PanelAccessibility.h"
+#include "PanelActions.h"
 #include "PanelFont.h"
 #include "PanelScene.h"
+#include "ProgramIcon.h"
+#include "ViewActions.h"
 
 #include <QApplication>
 
@@ -16,7 +20,12 @@ void CreateWindows() {
     QApplication::setFont(PanelFont(10));
     // The panel keeps itself in Control_Panel; DestroyWindows deletes it.
     auto* panel = new TControl_Panel;
-    QApplication::setFont(systemFont); // for the failure reports and tool tips
+    QApplication::setFont(systemFont); // for the failure reports, tool tips and menus
+    // The windows' actions are objects of theirs, not controls: both forms stay as designed.
+    new PanelActions(*panel);
+    if (Draw3D != nullptr)
+        new ViewActions(*Draw3D);
+    NamePanelControls(*panel);
     panel->show();
     panel->activateWindow();
     panel->Start_Button->setFocus(Qt::ActiveWindowFocusReason);
@@ -35,6 +44,7 @@ int RunProgram(const std::optional<Scene>& scene) {
     // Closing the view window ends the program through the panel; closing the panel only
     // hides it. Neither may end the program behind their backs.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(ProgramIcon());
     CreateWindows();
     if (scene)
         ApplyScene(*Control_Panel, *scene);

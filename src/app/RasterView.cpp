@@ -34,6 +34,9 @@ void RasterView::paintEvent(QPaintEvent* event) {
     // before would show the old, freed bytes.
     const QImage picture = Picture();
     QPainter painter(this);
+    // Under a screen scale each raster pixel is copied to its block of device pixels, never
+    // blended with its neighbours: lines one pixel wide stay sharp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect dirty = event->rect();
     // Outside the raster the control shows the window's own background, as an image
     // control without a picture does.

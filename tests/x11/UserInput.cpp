@@ -17,8 +17,8 @@ QStringList MoveTo(QPoint point) {
 
 } // namespace
 
-bool UserInput::Click(QPoint screenPoint) const {
-    return Run(MoveTo(screenPoint) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+bool UserInput::Click(QPoint screenPoint, int button) const {
+    return Run(MoveTo(screenPoint) + QStringList{QStringLiteral("click"), QString::number(button)});
 }
 
 bool UserInput::ClickRepeatedly(QPoint screenPoint, int count, int millisecondsBetween) const {

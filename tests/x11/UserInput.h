@@ -11,7 +11,7 @@ public:
     explicit UserInput(const QString& displayName) : displayName_(displayName) {}
 
     // Each returns once the X server has taken the input; false when xdotool failed.
-    bool Click(QPoint screenPoint) const;
+    bool Click(QPoint screenPoint, int button = 1) const;
     bool ClickRepeatedly(QPoint screenPoint, int count, int millisecondsBetween) const;
     // Keys by their X names, as "Return" or "ctrl+a".
     bool Key(const QString& keys) const;

@@ -1,0 +1,20 @@
+// The windows' file dialogs, shown window-modal and deleted once closed.
+
+#include "FileChooser.h"
+
+#include <QFileDialog>
+
+void ChooseFile(QWidget& window, const FileChoice& choice, std::function<void(const QString& path)> chosen) {
+    // An empty folder lets the dialog start where the user last chose a file.
+    auto* dialog = new QFileDialog(&window, choice.Caption, QString(), choice.Filter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(choice.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(choice.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setDefaultSuffix(choice.DefaultSuffix);
+    if (!choice.SuggestedName.isEmpty())
+        dialog->selectFile(choice.SuggestedName);
+    QObject::connect(dialog, &QFileDialog::fileSelected, &window,
+                     [chosen = std::move(chosen)](const QString& path) { chosen(path); });
+    // open() returns at once; exec() would hold a run under way until the dialog closed.
+    dialog->open();
+}

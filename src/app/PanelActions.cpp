@@ -1,0 +1,147 @@
+// The control panel's actions, its context menus and the file drops it takes.
+
+#include "PanelActions.h"
+
+#include "ContextMenuKeys.h"
+#include "ControlPanel.h"
+#include "FailureReport.h"
+#include "FileChooser.h"
+#include "PanelScene.h"
+#include "SceneFileAccess.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+
+namespace {
+
+QString SceneFilter() {
+    return PanelActions::tr("Vexlar scenes (*.%1);;All files (*)").arg(QLatin1String(SceneFileSuffix));
+}
+
+// The one local file that a drag carries, or nothing.
+QString DraggedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().front().isLocalFile())
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+// Save As has no key on some platforms' lists; the one the user reads in the menu works on all.
+QList<QKeySequence> SaveAsKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    const QKeySequence controlShiftS(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    if (!keys.contains(controlShiftS))
+        keys.append(controlShiftS);
+    return keys;
+}
+
+} // namespace
+
+PanelActions::PanelActions(TControl_Panel& panel) : QObject(&panel), panel_(panel) {
+    setObjectName(QStringLiteral("PanelActions"));
+    open_ = new QAction(tr("&Open scene…"), this);
+    open_->setShortcuts(QKeySequence::Open);
+    connect(open_, &QAction::triggered, this, [this] {
+        ChooseFile(panel_, {tr("Open scene"), SceneFilter(), QString(), QString(), false},
+                   [this](const QString& path) { OpenScene(path); });
+    });
+
+    saveAs_ = new QAction(tr("Save scene &as…"), this);
+    saveAs_->setShortcuts(SaveAsKeys());
+    connect(saveAs_, &QAction::triggered, this, [this] {
+        ChooseFile(panel_,
+                   {tr("Save scene as"), SceneFilter(), QLatin1String(SceneFileSuffix),
+                    QStringLiteral("scene.%1").arg(QLatin1String(SceneFileSuffix))},
+                   [this](const QString& path) { SaveScene(path); });
+    });
+
+    for (QAction* action : {open_, saveAs_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        panel_.addAction(action);
+    }
+    AddContextMenuKeys(panel_);
+
+    // A right click on a label, a button or the bar climbs to the panel.
+    panel_.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&panel_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& place) { ShowMenu(panel_, panel_.mapToGlobal(place)); });
+    panel_.setAcceptDrops(true);
+    panel_.installEventFilter(this);
+
+    for (QLineEdit* field : panel_.SceneFields()) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint& place) { ShowMenu(*field, field->mapToGlobal(place)); });
+        // Type a number, press Enter: the run starts as from a click on "Start".
+        connect(field, &QLineEdit::returnPressed, panel_.Start_Button, &QAbstractButton::click);
+        field->installEventFilter(this); // an edit box would take a dropped file's path as text
+    }
+}
+
+QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
+    // Made for each opening and gone once closed, so the panel holds no control beyond its
+    // form. popup() returns at once: a run under way goes on while the menu is open.
+    auto* field = qobject_cast<QLineEdit*>(&over);
+    QMenu* menu = field != nullptr ? field->createStandardContextMenu() : new QMenu(&panel_);
+    if (field != nullptr)
+        menu->addSeparator();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({open_, saveAs_});
+    menu->popup(globalPlace);
+    return menu;
+}
+
+bool PanelActions::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (DraggedFile(drag->mimeData()).isEmpty())
+            break;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = DraggedFile(drop->mimeData());
+        if (path.isEmpty())
+            break;
+        drop->acceptProposedAction();
+        // Opened once the drop is over: a failure report would otherwise hold the other
+        // program's drag until OK.
+        QMetaObject::invokeMethod(
+            this, [this, path] { OpenScene(path); }, Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PanelActions::OpenScene(const QString& path) {
+    panel_.ReportFailuresOf([this, &path] {
+        QString problem;
+        const SceneFileReading reading = ReadSceneFromFile(path, problem);
+        if (!reading.IsScene) {
+            ReportFailure(problem);
+            return;
+        }
+        ApplyScene(panel_, reading.Texts);
+    });
+}
+
+void PanelActions::SaveScene(const QString& path) {
+    panel_.ReportFailuresOf([this, &path] {
+        // Read as "Start" reads them: a field that holds no number stops the save with the same
+        // report, so every saved file loads again.
+        ReadPanelScene(panel_);
+        const QString problem = WriteSceneToFile(path, TypedScene(panel_));
+        if (!problem.isEmpty())
+            ReportFailure(problem);
+    });
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the user can do with the view window's picture: copy it, save it as a PNG, and export the
+// panel's run as an animated GIF. The actions sit in the window's context menu and answer their
+// shortcuts; they take a path, so the file dialogs are only a thin shell around them.
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class TDraw3D;
+
+class ViewActions : public QObject {
+    Q_OBJECT
+
+public:
+    // The actions belong to the view window and live as long as it does.
+    explicit ViewActions(TDraw3D& view);
+
+    // Puts the picture the window shows now on the clipboard, 500 x 500, pixel for pixel.
+    void CopyPicture();
+    // Writes the picture the window shows now as a PNG file, whole or not at all.
+    void SavePicture(const QString& path);
+    // Writes the run of the panel's present scene and speed as an animated GIF, byte for byte
+    // what the command line's export writes, on an engine of its own: a run on the screen keeps
+    // its picture. A field that holds no number is reported as "Start" reports it.
+    void ExportAnimation(const QString& path);
+
+    // How long an export goes before it shows its progress, in milliseconds.
+    void SetProgressDelay(int milliseconds) { progressDelay_ = milliseconds; }
+
+    // The window's context menu, as a right click or the Menu key opens it at this place.
+    QMenu* ShowMenu(const QPoint& globalPlace);
+
+private:
+    TDraw3D& view_;
+    QAction* copy_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* export_ = nullptr;
+    int progressDelay_ = 250; // an export takes about a tenth of a second; no flash for it
+    bool exporting_ = false;
+};

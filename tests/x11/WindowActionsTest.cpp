@@ -1,0 +1,210 @@
+// The windows' context menus on a real X server, opened by a right click and by the keyboard,
+// and the copied picture read back from the X clipboard as another program reads it, by xclip.
+
+#include "ExpectedView.h"
+#include "UserInput.h"
+#include "VexlarProcess.h"
+#include "X11Screen.h"
+#include "XvfbServer.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Generous deadlines: they bound a wait for something that should happen, they time nothing.
+constexpr int StartUpDeadline = 30000;
+constexpr int ReactionDeadline = 10000;
+constexpr int ExitDeadline = 10000;
+
+const QString ViewTitle = QStringLiteral("Vexlar");
+const QString PanelTitle = QStringLiteral("Control  Panel");
+
+// Places on the panel's client area, at the middle of each control.
+constexpr QPoint StartButton(319, 179);
+constexpr QPoint ExitButton(319, 205);
+constexpr QPoint CornerAPrimeZ(319, 36);
+
+Picture PictureOf(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    Picture picture(rgb.width(), rgb.height(), 0);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            picture.At(x, y) = rgb.pixel(x, y) & 0xFFFFFF;
+    return picture;
+}
+
+} // namespace
+
+class WindowActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void copiedPictureReachesTheXClipboard_data();
+    void copiedPictureReachesTheXClipboard();
+    void panelMenuOpensByMouseAndKeyboard_data();
+    void panelMenuOpensByMouseAndKeyboard();
+
+private:
+    QPoint OnPanel(QPoint clientPoint) const { return panel_.Geometry.topLeft() + clientPoint; }
+    QPoint OnView(QPoint clientPoint) const { return view_.Geometry.topLeft() + clientPoint; }
+    std::optional<TopLevelWindow> OtherMappedWindow() const;
+    // The PNG that the clipboard's owner hands to whoever asks for one, as an image.
+    QImage ClipboardPng() const;
+
+    XvfbServer server_;
+    X11Screen screen_;
+    std::unique_ptr<UserInput> input_;
+    VexlarProcess vexlar_;
+    TopLevelWindow panel_;
+    TopLevelWindow view_;
+};
+
+void WindowActionsTest::init() {
+    QString error;
+    QVERIFY2(server_.Start(&error), qPrintable(error));
+    QVERIFY2(screen_.Open(server_.DisplayName()), "cannot connect to the test's Xvfb");
+    input_ = std::make_unique<UserInput>(server_.DisplayName());
+    QVERIFY2(vexlar_.Start(server_.DisplayName(), &error), qPrintable(error));
+    const bool bothShown = screen_.WaitUntil(
+        [this] { return screen_.MappedWindow(ViewTitle) && screen_.MappedWindow(PanelTitle); },
+        StartUpDeadline);
+    QVERIFY2(bothShown, qPrintable(vexlar_.Said()));
+    view_ = *screen_.MappedWindow(ViewTitle);
+    panel_ = *screen_.MappedWindow(PanelTitle);
+    QVERIFY(screen_.WaitUntil([this] { return screen_.FocusWindow() == panel_.Id; }, ReactionDeadline));
+}
+
+void WindowActionsTest::cleanup() {
+    vexlar_.Kill();
+    input_.reset();
+    screen_.Close();
+    server_.Stop();
+}
+
+std::optional<TopLevelWindow> WindowActionsTest::OtherMappedWindow() const {
+    for (const TopLevelWindow& window : screen_.TopLevelWindows())
+        if (window.Mapped && window.Id != view_.Id && window.Id != panel_.Id)
+            return window;
+    return std::nullopt;
+}
+
+QImage WindowActionsTest::ClipboardPng() const {
+    QProcess xclip;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server_.DisplayName());
+    xclip.setProcessEnvironment(environment);
+    xclip.start(QStringLiteral("xclip"),
+                {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                 QStringLiteral("image/png"), QStringLiteral("-o")});
+    if (!xclip.waitForFinished(ReactionDeadline) || xclip.exitCode() != 0)
+        return {};
+    return QImage::fromData(xclip.readAllStandardOutput(), "png");
+}
+
+void WindowActionsTest::copiedPictureReachesTheXClipboard_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click, then the first entry") << QStringLiteral("right click");
+    QTest::newRow("Menu key, then the first entry") << QStringLiteral("Menu");
+    QTest::newRow("Shift+F10, then the first entry") << QStringLiteral("shift+F10");
+    QTest::newRow("Ctrl+C") << QStringLiteral("ctrl+c");
+}
+
+void WindowActionsTest::copiedPictureReachesTheXClipboard() {
+    QFETCH(QString, how);
+    // A corner too far out for the raster: the run draws its set-up, then stops with a report,
+    // and what it drew stays on the picture.
+    QVERIFY(input_->Click(OnPanel(CornerAPrimeZ)));
+    QVERIFY(input_->Key(QStringLiteral("ctrl+a")));
+    QVERIFY(input_->Type(QStringLiteral("1e300")));
+    QVERIFY(input_->Click(OnPanel(StartButton)));
+    QVERIFY2(screen_.WaitUntil([&] { return OtherMappedWindow().has_value(); }, ReactionDeadline),
+             qPrintable(vexlar_.Said()));
+    QVERIFY(input_->Key(QStringLiteral("Return")));
+    QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
+    // The raster sits one pixel in, under the panel's bevel; the report stood over it, so wait
+    // for the repaint.
+    const QRect shown(view_.Geometry.topLeft() + QPoint(1, 1), QSize(499, 499));
+    Picture onScreen;
+    QVERIFY(screen_.WaitUntil(
+        [&] {
+            const Picture before = onScreen;
+            onScreen = screen_.Grab(shown);
+            return !onScreen.IsAll(Picture::White) && onScreen == before;
+        },
+        ReactionDeadline));
+
+    // The view window takes the keyboard when clicked, as any window does.
+    QVERIFY(input_->Click(OnView(QPoint(250, 250))));
+    QVERIFY(screen_.WaitUntil([this] { return screen_.FocusWindow() == view_.Id; }, ReactionDeadline));
+    if (how == QStringLiteral("right click")) {
+        // Elsewhere than the click before: xdotool waits for the pointer to move.
+        QVERIFY(input_->Click(OnView(QPoint(300, 200)), 3));
+    } else {
+        QVERIFY(input_->Key(how));
+    }
+    if (how != QStringLiteral("ctrl+c")) {
+        std::optional<TopLevelWindow> menu;
+        QVERIFY(
+            screen_.WaitUntil([&] { return (menu = OtherMappedWindow()).has_value(); }, ReactionDeadline));
+        QVERIFY2(view_.Geometry.intersects(menu->Geometry), "the menu opened away from the window");
+        QVERIFY(input_->Key(QStringLiteral("Down")));
+        QVERIFY(input_->Key(QStringLiteral("Return")));
+        QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
+    }
+
+    QImage copied;
+    QVERIFY(screen_.WaitUntil([&] { return !(copied = ClipboardPng()).isNull(); }, ReactionDeadline));
+    QCOMPARE(copied.size(), QSize(500, 500));
+    const Picture pasted = ShownPart(PictureOf(copied));
+    QVERIFY2(pasted == onScreen, qPrintable(DescribeDifference(pasted, onScreen)));
+
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
+}
+
+void WindowActionsTest::panelMenuOpensByMouseAndKeyboard_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click on a label") << QStringLiteral("right click");
+    QTest::newRow("Menu key on Start") << QStringLiteral("Menu");
+    QTest::newRow("Shift+F10 on Start") << QStringLiteral("shift+F10");
+}
+
+void WindowActionsTest::panelMenuOpensByMouseAndKeyboard() {
+    QFETCH(QString, how);
+    if (how == QStringLiteral("right click"))
+        QVERIFY(input_->Click(OnPanel(QPoint(20, 12)), 3)); // the "Box" heading
+    else
+        QVERIFY(input_->Key(how)); // "Start" has the focus from start-up
+    std::optional<TopLevelWindow> menu;
+    QVERIFY2(screen_.WaitUntil([&] { return (menu = OtherMappedWindow()).has_value(); }, ReactionDeadline),
+             qPrintable(vexlar_.Said()));
+    QVERIFY2(panel_.Geometry.intersects(menu->Geometry), "the menu opened away from the panel");
+    QVERIFY(input_->Key(QStringLiteral("Escape")));
+    QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
+
+    // The keyboard's path to an entry: Up reaches the last, Save scene as, whose dialog opens.
+    QVERIFY(input_->Key(QStringLiteral("Menu")));
+    QVERIFY(screen_.WaitUntil([&] { return OtherMappedWindow().has_value(); }, ReactionDeadline));
+    QVERIFY(input_->Key(QStringLiteral("Up")));
+    QVERIFY(input_->Key(QStringLiteral("Return")));
+    std::optional<TopLevelWindow> dialog;
+    QVERIFY(screen_.WaitUntil(
+        [&] { return (dialog = screen_.MappedWindow(QStringLiteral("Save scene as"))).has_value(); },
+        ReactionDeadline));
+    QVERIFY(input_->Key(QStringLiteral("Escape")));
+    QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
+
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
+}
+
+QTEST_GUILESS_MAIN(WindowActionsTest)
+#include "WindowActionsTest.moc"
