@@ -10,12 +10,14 @@
 #include "Graph3d_2005.h"
 #include "PanelScene.h"
 #include "RunExport.h"
+#include "RunFaultCause.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 
@@ -108,14 +110,22 @@ void ViewActions::ExportAnimation(const QString& path) {
         progress.setMinimumDuration(progressDelay_);
         progress.setValue(0); // starts the dialog's clock: it shows only if the export takes long
         QByteArray gif;
+        RunFaultCause cause;
+        const auto report = [&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        };
         try {
-            gif = MakeRunGif(scene, [&progress](int done, int total) {
-                progress.setMaximum(total);
-                progress.setValue(done);
-                return !progress.wasCanceled();
-            });
+            gif = MakeRunGif(scene, report, nullptr, &cause);
         } catch (const ExportCancelled&) {
             return; // Nothing was written, and the user asked for nothing more.
+        } catch (const FloatFault& fault) {
+            // Said as "Start" says it, with the field to change handed back.
+            QLineEdit* field = cause.Field >= 0
+                                   ? Control_Panel->SceneFields()[static_cast<std::size_t>(cause.Field)]
+                                   : nullptr;
+            throw FieldFailure(field, cause.Message(fault.what()));
         }
         progress.reset();
         const QString problem = WriteWholeFile(path, gif);

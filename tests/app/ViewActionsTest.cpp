@@ -165,9 +165,24 @@ private slots:
         QVERIFY(FileBytes(path) == expected);
     }
 
-    void exportRefusesAMalformedFieldAsStartDoes() {
-        QLineEdit* field = Control_Panel->EditBc3;
-        field->setText(QStringLiteral("1,5"));
+    void exportRefusesABadSceneAsStartDoes_data() {
+        QTest::addColumn<QString>("fieldName"); // the edit box that gets the text
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named"); // as the report names the field
+        QTest::newRow("a malformed field") << "EditBc3"
+                                           << "1,5"
+                                           << "«B', z»";
+        QTest::newRow("a run that faults") << "EditX2"
+                                           << "-20"
+                                           << "«Scale x, to»";
+    }
+    void exportRefusesABadSceneAsStartDoes() {
+        QFETCH(QString, fieldName);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        auto* field = Control_Panel->findChild<QLineEdit*>(fieldName);
+        QVERIFY(field != nullptr);
+        field->setText(text);
         QString startSays;
         {
             ReportCatcher catcher;
@@ -176,7 +191,7 @@ private slots:
             QCOMPARE(catcher.Reports.size(), std::size_t{1});
             startSays = catcher.Reports.front().Text;
         }
-        QVERIFY(startSays.contains(QStringLiteral("«B', z»")));
+        QVERIFY(startSays.contains(named));
         Draw3D->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Draw3D));
 
@@ -189,7 +204,7 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QVERIFY(QTest::qWaitForWindowActive(Control_Panel)); // the field is handed back after OK
         QCOMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(field->selectedText(), QStringLiteral("1,5"));
+        QCOMPARE(field->selectedText(), text);
     }
 
     void unwritablePathsAreReported_data() {
