@@ -15,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -23,11 +24,59 @@ void PrintError(const QString& line) {
     std::fprintf(stderr, "vexlar: %s\n", qPrintable(line));
 }
 
-// A whole number from low to high, or 0.
+// A whole number from low to high written in digits alone, or 0.
 int ReadWholeNumber(const QString& text, int low, int high) {
-    bool isNumber = false;
-    const int value = text.toInt(&isNumber);
-    return isNumber && value >= low && value <= high ? value : 0;
+    if (text.isEmpty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
+        return 0;
+    const int value = text.toInt();
+    return value >= low && value <= high ? value : 0;
+}
+
+// Qt's own options for every windowed program (-platform xcb, -style=fusion, -reverse). The
+// application object takes them out of the command line when it is made, but this command line
+// is read before there is one, so they are set aside here and left in argv for it.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    static const QStringList withValue{"platform",
+                                       "platformpluginpath",
+                                       "platformtheme",
+                                       "plugin",
+                                       "qwindowgeometry",
+                                       "geometry",
+                                       "qwindowtitle",
+                                       "title",
+                                       "qwindowicon",
+                                       "icon",
+                                       "session",
+                                       "style",
+                                       "stylesheet",
+                                       "display",
+                                       "name",
+                                       "visual",
+                                       "ncols",
+                                       "cmap",
+                                       "im"};
+    static const QStringList alone{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    QStringList kept;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString& argument = arguments[index];
+        if (index == 0 || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("--")) {
+            kept.append(argument);
+            continue;
+        }
+        const QString name =
+            argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        if (name == QLatin1String("qmljsdebugger") || alone.contains(name))
+            continue;
+        if (withValue.contains(name)) {
+            if (!argument.contains(QLatin1Char('=')))
+                ++index; // its value follows
+            continue;
+        }
+        kept.append(argument);
+    }
+    return kept;
 }
 
 CommandLine Refusal(const QString& text) {
@@ -70,7 +119,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scene file, as --scene <file>."),
                                  QStringLiteral("[file]"));
 
-    if (!parser.parse(arguments))
+    if (!parser.parse(WithoutQtOptions(arguments)))
         return Refusal(parser.errorText());
     CommandLine command;
     if (parser.isSet(help)) {

@@ -12,6 +12,7 @@
 #include "PanelFont.h"
 #include "RunFaultCause.h"
 #include "SpeedBarStyle.h"
+#include "VexlarVersion.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -34,7 +35,6 @@ constexpr QSize PanelOuterSize(367, 284);
 constexpr QPoint PanelPlace(34, 42);
 // The view window's outer place: a top-level window's move() places its frame.
 constexpr QPoint ViewPlace(400, 40);
-
 
 // Reads one edit box by the program's number rule. A text that is no number, or a number
 // too large for a double, stops the reading with a failure naming the field.
@@ -93,7 +93,7 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     TrackBar1->setStyle(new SpeedBarStyle(this)); // its handle clear of "max" and "min"
-    StaticText18->setToolTip(QStringLiteral("Vexlar version 1"));
+    StaticText18->setToolTip(QStringLiteral("Vexlar version %1").arg(QLatin1String(VexlarVersion)));
     StaticText19->setToolTip(QStringLiteral("Type numbers with a decimal point, as in -0.4 or 1e-3"));
     move(PanelPlace);
 

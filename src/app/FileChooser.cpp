@@ -13,8 +13,11 @@ void ChooseFile(QWidget& window, const FileChoice& choice, std::function<void(co
     dialog->setDefaultSuffix(choice.DefaultSuffix);
     if (!choice.SuggestedName.isEmpty())
         dialog->selectFile(choice.SuggestedName);
-    QObject::connect(dialog, &QFileDialog::fileSelected, &window,
-                     [chosen = std::move(chosen)](const QString& path) { chosen(path); });
+    // Queued: the dialog emits its choice before it hides, and a failure report shown from
+    // within the signal would open over a dialog still on the screen.
+    QObject::connect(
+        dialog, &QFileDialog::fileSelected, &window,
+        [chosen = std::move(chosen)](const QString& path) { chosen(path); }, Qt::QueuedConnection);
     // open() returns at once; exec() would hold a run under way until the dialog closed.
     dialog->open();
 }

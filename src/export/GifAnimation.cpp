@@ -66,26 +66,33 @@ GifAnimation::GifAnimation(int width, int height, const Palette& palette, int de
     gif_ = EGifOpen(&bytes_, WriteToVector, &error);
     if (gif_ == nullptr)
         throw std::runtime_error(std::string("cannot start a GIF: ") + GifErrorString(error));
-    EGifSetGifVersion(gif_, true);
+    // A constructor that throws gets no destructor call: the file is closed here instead.
+    try {
+        EGifSetGifVersion(gif_, true);
 
-    const std::vector<uint32_t>& colours = palette.Colours();
-    ColorMapObject* map = GifMakeMapObject(TableSize(colours.size()), nullptr);
-    if (map == nullptr)
-        throw std::bad_alloc();
-    for (std::size_t index = 0; index < colours.size(); ++index)
-        map->Colors[index] = {static_cast<GifByteType>(colours[index] & 0xFF),
-                              static_cast<GifByteType>((colours[index] >> 8) & 0xFF),
-                              static_cast<GifByteType>((colours[index] >> 16) & 0xFF)};
-    const int result = EGifPutScreenDesc(gif_, width, height, 8, 0, map);
-    GifFreeMapObject(map); // giflib keeps a copy of its own
-    Check(result);
+        const std::vector<uint32_t>& colours = palette.Colours();
+        ColorMapObject* map = GifMakeMapObject(TableSize(colours.size()), nullptr);
+        if (map == nullptr)
+            throw std::bad_alloc();
+        for (std::size_t index = 0; index < colours.size(); ++index)
+            map->Colors[index] = {static_cast<GifByteType>(colours[index] & 0xFF),
+                                  static_cast<GifByteType>((colours[index] >> 8) & 0xFF),
+                                  static_cast<GifByteType>((colours[index] >> 16) & 0xFF)};
+        const int result = EGifPutScreenDesc(gif_, width, height, 8, 0, map);
+        GifFreeMapObject(map); // giflib keeps a copy of its own
+        Check(result);
 
-    // The Netscape extension: loop forever.
-    static constexpr std::array<GifByteType, 3> loopForever{1, 0, 0};
-    Check(EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE));
-    Check(EGifPutExtensionBlock(gif_, 11, "NETSCAPE2.0"));
-    Check(EGifPutExtensionBlock(gif_, static_cast<int>(loopForever.size()), loopForever.data()));
-    Check(EGifPutExtensionTrailer(gif_));
+        // The Netscape extension: loop forever.
+        static constexpr std::array<GifByteType, 3> loopForever{1, 0, 0};
+        Check(EGifPutExtensionLeader(gif_, APPLICATION_EXT_FUNC_CODE));
+        Check(EGifPutExtensionBlock(gif_, 11, "NETSCAPE2.0"));
+        Check(EGifPutExtensionBlock(gif_, static_cast<int>(loopForever.size()), loopForever.data()));
+        Check(EGifPutExtensionTrailer(gif_));
+    } catch (...) {
+        EGifCloseFile(gif_, nullptr);
+        gif_ = nullptr;
+        throw;
+    }
 }
 
 GifAnimation::~GifAnimation() {

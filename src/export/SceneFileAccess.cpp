@@ -10,8 +10,14 @@
 
 SceneFileReading ReadSceneFromFile(const QString& path, QString& problem) {
     QFile file(path);
-    if (QFileInfo(path).isDir()) {
+    const QFileInfo info(path);
+    if (info.isDir()) {
         problem = QStringLiteral("cannot read %1: it is a folder, not a scene file").arg(path);
+        return {};
+    }
+    // A pipe or a device would hold the program until someone wrote to it.
+    if (info.exists() && !info.isFile()) {
+        problem = QStringLiteral("cannot read %1: it is not a plain file").arg(path);
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -110,23 +110,16 @@ private slots:
         QCOMPARE(PictureDigest(bytes.data(), bytes.size()), window[static_cast<std::size_t>(picture - 1)]);
     }
 
-    // A window without width faults in the run's set-up: the export throws the fault's own text,
-    // and a file written before stays as it was.
-    void aRunThatFaultsWritesNothing() {
+    // A window without width faults in the run's set-up: the export throws the fault with its
+    // own text and makes nothing.
+    void aRunThatFaultsThrowsItsFault() {
         Control_Panel->EditX2->setText(QStringLiteral("-20"));
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("run.gif"));
-        QCOMPARE(WriteWholeFile(path, "old"), QString());
         try {
-            const QByteArray bytes = MakeRunGif(ReadPanelScene(*Control_Panel));
-            QCOMPARE(WriteWholeFile(path, bytes), QString());
+            MakeRunGif(ReadPanelScene(*Control_Panel));
             QFAIL("the export of an empty window succeeded");
         } catch (const FloatFault& fault) {
             QCOMPARE(QString::fromUtf8(fault.what()), QStringLiteral("Floating point division by zero"));
         }
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old"));
     }
 
     void writingWholeFilesReportsThePathAndTheReason_data() {

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace {
 
 constexpr int Success = 0;
@@ -67,6 +71,10 @@ private slots:
         Write(folder_.filePath(QStringLiteral("bad.vexlar")),
               QByteArray(InitialScene).replace("B = 5 0 0", "B = 5 0"));
         Write(folder_.filePath(QStringLiteral("old.gif")), "an old file");
+        // Read, a pipe would wait for a writer forever.
+        QVERIFY(mkfifo(QFile::encodeName(folder_.filePath(QStringLiteral("pipe.vexlar"))).constData(),
+                       0600) == 0 ||
+                errno == EEXIST);
     }
 
     // Every request that fails says so in one line on standard error, writes nothing and leaves
@@ -86,6 +94,8 @@ private slots:
             "vexlar: --speed takes a whole number from 1 to 10, not «0»");
         row("speed 11", {"--export", "old.gif", "--speed", "11"}, Usage,
             "vexlar: --speed takes a whole number from 1 to 10, not «11»");
+        row("speed with a blank", {"--export", "old.gif", "--speed", " 5"}, Usage,
+            "vexlar: --speed takes a whole number from 1 to 10, not « 5»");
         row("frame 0", {"--export", "old.png", "--frame", "0"}, Usage,
             "vexlar: --frame takes a picture from 1 to 334, not «0»");
         row("frame 335", {"--export", "old.png", "--frame", "335"}, Usage,
@@ -102,6 +112,8 @@ private slots:
             "vexlar: bad.vexlar:2: «B» takes 3 numbers, not 2");
         row("a missing scene", {"--export", "old.gif", "missing.vexlar"}, Usage,
             "vexlar: cannot read missing.vexlar: No such file or directory");
+        row("a pipe for a scene", {"--export", "old.gif", "pipe.vexlar"}, Usage,
+            "vexlar: cannot read pipe.vexlar: it is not a plain file");
         row("a run that faults", {"--export", "old.gif", "empty-window.vexlar"}, Failure,
             "vexlar: Floating point division by zero. The Scale window has no width: x runs from -20 to -20. "
             "Give «Scale x, to» a value other than «Scale x, from».");
@@ -151,6 +163,9 @@ private slots:
         QTest::newRow("GIF") << QStringList{"--export", "old.gif"} << "old.gif" << QByteArray("GIF89a");
         QTest::newRow("PNG") << QStringList{"--export", "run.PNG", "--frame", "1"} << "run.PNG"
                              << QByteArray("\x89PNG\r\n\x1a\n");
+        QTest::newRow("beside Qt's window options")
+            << QStringList{"-style", "fusion", "--export", "run.gif", "-reverse"} << "run.gif"
+            << QByteArray("GIF89a");
     }
     void theExportWritesItsFileWithoutAWindowingPlugin() {
         QFETCH(QStringList, arguments);
