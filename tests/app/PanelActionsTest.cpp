@@ -306,7 +306,8 @@ private slots:
         dialog->selectFile(folder.filePath(QStringLiteral("chosen")));
         static_cast<QDialog*>(dialog)->accept(); // as its Save button does
         const QString saved = folder.filePath(QStringLiteral("chosen.vexlar"));
-        QVERIFY(QFile::exists(saved));
+        // The choice arrives once the dialog has closed.
+        QTRY_VERIFY(QFile::exists(saved));
         QTRY_VERIFY(Control_Panel->findChild<QFileDialog*>() == nullptr);
 
         ApplyScene(*Control_Panel, OtherScene());
@@ -318,7 +319,7 @@ private slots:
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         dialog->selectFile(saved);
         static_cast<QDialog*>(dialog)->accept();
-        QVERIFY(TypedScene(*Control_Panel) == Scene::Initial());
+        QTRY_VERIFY(TypedScene(*Control_Panel) == Scene::Initial());
     }
 };
 

@@ -354,7 +354,8 @@ private slots:
         QTemporaryDir folder;
         dialog->selectFile(folder.filePath(QStringLiteral("chosen")));
         static_cast<QDialog*>(dialog)->accept(); // as its Save button does
-        QCOMPARE(QImage(folder.filePath(QStringLiteral("chosen.png"))).size(), QSize(500, 500));
+        // The choice arrives once the dialog has closed.
+        QTRY_COMPARE(QImage(folder.filePath(QStringLiteral("chosen.png"))).size(), QSize(500, 500));
     }
 };
 
