@@ -2,12 +2,21 @@
 
 #include "ProgramIcon.h"
 
+#include <QImageReader>
+#include <QPixmap>
+
 QIcon ProgramIcon() {
     // The resource lives in a static library, whose unreferenced objects the linker leaves out:
     // naming its initialiser here keeps it in the program.
     Q_INIT_RESOURCE(ProgramIcon);
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        // Read as PNG and nothing else: a reader left to detect the format offers the file to
+        // every image plug-in first, even when told the format, which loads the GIF, ICO and
+        // JPEG readers and libjpeg at each start for nothing.
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
