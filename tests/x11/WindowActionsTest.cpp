@@ -199,6 +199,8 @@ void WindowActionsTest::panelMenuOpensByMouseAndKeyboard() {
     QVERIFY(screen_.WaitUntil(
         [&] { return (dialog = screen_.MappedWindow(QStringLiteral("Save scene as"))).has_value(); },
         ReactionDeadline));
+    // Mapped is not yet focused: an Escape sent before would go to the panel.
+    QVERIFY(screen_.WaitUntil([&] { return screen_.FocusWindow() == dialog->Id; }, ReactionDeadline));
     QVERIFY(input_->Key(QStringLiteral("Escape")));
     QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
 
