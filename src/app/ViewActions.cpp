@@ -13,29 +13,11 @@
 #include "RunFaultCause.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
-
-#include <stdexcept>
-
-namespace {
-
-QByteArray PngOf(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture))
-        throw std::runtime_error("cannot make the PNG: " + writer.errorString().toStdString());
-    return bytes;
-}
-
-} // namespace
 
 ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     setObjectName(QStringLiteral("ViewActions"));

@@ -61,11 +61,15 @@ QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage, R
                             .copy();
         },
         stage, cause);
+    return PngOf(image);
+}
+
+QByteArray PngOf(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
+    if (!writer.write(picture))
         throw std::runtime_error("cannot make the PNG: " + writer.errorString().toStdString());
     return bytes;
 }

@@ -5,6 +5,7 @@
 #include "Scene.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -31,6 +32,9 @@ QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress 
 // a fault anywhere in it throws as above.
 QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage = nullptr,
                       RunFaultCause* cause = nullptr);
+
+// The picture as the bytes of a PNG file, every pixel as it is.
+QByteArray PngOf(const QImage& picture);
 
 // Replaces the file at path with the bytes, or leaves whatever was there. Returns an empty text
 // on success, else what went wrong with the path and the system's reason.
