@@ -1,6 +1,7 @@
 #pragma once
-// What the program's tests and the soak share: a driver that ticks the pacing timer from the
-// event loop, a catcher that answers failure reports, and a separate engine that draws the
+// What the program's tests and the soak share: the windows with the pacing left to the test,
+// a way to act from the event loop as a click does, a driver that ticks the pacing timer from
+// the event loop, a catcher that answers failure reports, and a separate engine that draws the
 // expected picture.
 
 #include "ControlPanel.h"
@@ -17,6 +18,19 @@
 #include <cstring>
 #include <functional>
 #include <vector>
+
+// Both windows, with Timer1 stopped: the test ticks the pacing itself, through TickDriver.
+inline void CreateWindowsPacedByTest() {
+    CreateWindows();
+    Control_Panel->Timer1->stop();
+}
+
+// Runs an action from the event loop, the way a user's click arrives during a run's wait. A
+// click made straight from the tick driver would nest inside the driver's own timer event,
+// which Qt does not deliver again until it returns.
+template <typename Action> void PostToEventLoop(Action action) {
+    QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
+}
 
 // Ticks Timer1's handler once in every turn of the event loop, so each wait of a run ends at
 // the next tick, with no real time passing. The callback runs before the tick, inside the wait

@@ -40,10 +40,7 @@ class ExportTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        CreateWindows();
-        Control_Panel->Timer1->stop(); // The tests tick the pacing themselves.
-    }
+    void init() { CreateWindowsPacedByTest(); }
     void cleanup() { DestroyWindows(); }
 
     void theGifShowsEveryPictureOfTheWindowsRun_data() {

@@ -18,9 +18,9 @@ struct GifPictures {
     bool Decoded = false;
     int Width = 0;
     int Height = 0;
-    int Loops = -1;                   // 0 = forever, -1 = no loop extension
+    int Loops = -1;                    // 0 = forever, -1 = no loop extension
     std::vector<std::size_t> Pictures; // PictureDigest of each picture
-    std::vector<int> Delays;          // hundredths of a second
+    std::vector<int> Delays;           // hundredths of a second
     std::vector<int> Disposals;
     int PaletteSize = 0;
 };

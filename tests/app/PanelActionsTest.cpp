@@ -71,8 +71,7 @@ class PanelActionsTest : public QObject {
 
 private slots:
     void init() {
-        CreateWindows();
-        Control_Panel->Timer1->stop(); // The tests tick the pacing themselves.
+        CreateWindowsPacedByTest();
         QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
     }
     void cleanup() { DestroyWindows(); }

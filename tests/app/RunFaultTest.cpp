@@ -32,21 +32,13 @@ FieldTexts CubeOfSide(const QString& side) {
     return texts;
 }
 
-// Runs the action from the event loop, as a click arrives during a run's wait.
-template <typename Action> void PostToEventLoop(Action action) {
-    QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
-}
-
 } // namespace
 
 class RunFaultTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        CreateWindows();
-        Control_Panel->Timer1->stop(); // The tests tick the pacing themselves.
-    }
+    void init() { CreateWindowsPacedByTest(); }
     void cleanup() { DestroyWindows(); }
 
     void aFaultSaysWhatToFixAndHandsTheFieldBack_data() {

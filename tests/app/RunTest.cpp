@@ -16,13 +16,6 @@ namespace {
 // The first phase moves the box by this much along y and z in each of its 33 frames.
 constexpr double StepShift = 0.1884955592153876;
 
-// Runs a lambda from the event loop, the way a user's click arrives during a run's wait. A
-// click made straight from the tick driver would nest inside the driver's own timer event,
-// which Qt does not deliver again until it returns.
-template <typename Action> void PostToEventLoop(Action action) {
-    QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
-}
-
 QString BoxText(const TBox& box) {
     QString text;
     for (const TPoint3D& corner : box.Corner)
@@ -36,10 +29,7 @@ class RunTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        CreateWindows();
-        Control_Panel->Timer1->stop(); // The tests tick the pacing themselves.
-    }
+    void init() { CreateWindowsPacedByTest(); }
     void cleanup() { DestroyWindows(); }
 
     void aCompleteRunLeavesTheAxesAndTheStartBox() {

@@ -99,10 +99,7 @@ class SceneTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        CreateWindows();
-        Control_Panel->Timer1->stop(); // The tests tick the pacing themselves.
-    }
+    void init() { CreateWindowsPacedByTest(); }
     void cleanup() { DestroyWindows(); }
 
     void settingReadsTheInitialTexts() {

@@ -61,8 +61,7 @@ class ViewActionsTest : public QObject {
 
 private slots:
     void init() {
-        CreateWindows();
-        Control_Panel->Timer1->stop(); // The tests tick the pacing themselves.
+        CreateWindowsPacedByTest();
         Draw3D->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Draw3D));
     }

@@ -49,8 +49,7 @@ private:
 };
 
 void ExtremeSceneTest::initTestCase() {
-    CreateWindows();
-    Control_Panel->Timer1->stop(); // The tests tick the pacing themselves.
+    CreateWindowsPacedByTest();
     for (QLineEdit* edit : Control_Panel->findChildren<QLineEdit*>())
         initialTexts_.insert(edit->objectName(), edit->text());
     QCOMPARE(initialTexts_.size(), 34);
