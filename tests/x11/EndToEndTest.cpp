@@ -110,10 +110,7 @@ Picture EndToEndTest::ViewShows() const {
 }
 
 std::optional<TopLevelWindow> EndToEndTest::OtherMappedWindow() const {
-    for (const TopLevelWindow& window : screen_.TopLevelWindows())
-        if (window.Mapped && window.Id != view_.Id && window.Id != panel_.Id)
-            return window;
-    return std::nullopt;
+    return screen_.OtherMappedWindow(view_.Id, panel_.Id);
 }
 
 void EndToEndTest::startUp() {

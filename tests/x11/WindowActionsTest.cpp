@@ -90,10 +90,7 @@ void WindowActionsTest::cleanup() {
 }
 
 std::optional<TopLevelWindow> WindowActionsTest::OtherMappedWindow() const {
-    for (const TopLevelWindow& window : screen_.TopLevelWindows())
-        if (window.Mapped && window.Id != view_.Id && window.Id != panel_.Id)
-            return window;
-    return std::nullopt;
+    return screen_.OtherMappedWindow(view_.Id, panel_.Id);
 }
 
 QImage WindowActionsTest::ClipboardPng() const {

@@ -119,6 +119,13 @@ std::optional<TopLevelWindow> X11Screen::Window(unsigned long id) const {
                           attributes.map_state == IsViewable};
 }
 
+std::optional<TopLevelWindow> X11Screen::OtherMappedWindow(unsigned long first, unsigned long second) const {
+    for (const TopLevelWindow& window : TopLevelWindows())
+        if (window.Mapped && window.Id != first && window.Id != second)
+            return window;
+    return std::nullopt;
+}
+
 std::optional<TopLevelWindow> X11Screen::MappedWindow(const QString& title) const {
     std::optional<TopLevelWindow> found;
     for (const TopLevelWindow& window : TopLevelWindows()) {

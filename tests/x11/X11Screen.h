@@ -45,6 +45,8 @@ public:
     std::optional<TopLevelWindow> Window(unsigned long id) const;
     // The mapped top-level window with this title, if there is exactly one.
     std::optional<TopLevelWindow> MappedWindow(const QString& title) const;
+    // A mapped top-level window other than these two, such as a menu or a dialog.
+    std::optional<TopLevelWindow> OtherMappedWindow(unsigned long first, unsigned long second) const;
     unsigned long FocusWindow() const;
 
     // Whether a window manager has taken the screen: it names its check window on the root
