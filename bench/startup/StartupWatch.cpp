@@ -2,7 +2,7 @@
 // launch until the program's top-level windows are mapped, and its peak resident memory once
 // it has settled. Programs take turns, so a drift of the machine touches both alike.
 // Usage: StartupWatch RUNS SETTLE_MS WINDOWS:PROGRAM [WINDOWS:PROGRAM...]
-// Prints, per program, the median time and memory; then each program's ratios to the last one.
+// Prints, per program, the median time and memory; then the first program's ratios to each other.
 
 #include <X11/Xlib.h>
 
@@ -137,11 +137,11 @@ int main(int argc, char* argv[]) {
     for (const Program& program : programs)
         std::printf("  %-50s %7.1f ms %7.1f MB\n", program.Path.c_str(), Median(program.Milliseconds),
                     Median(program.Megabytes));
-    const Program& yardstick = programs.back();
-    for (std::size_t index = 0; index + 1 < programs.size(); ++index)
-        std::printf("  ratio %s / %s: time %.2f, memory %.2f\n", programs[index].Path.c_str(),
-                    yardstick.Path.c_str(),
-                    Median(programs[index].Milliseconds) / Median(yardstick.Milliseconds),
-                    Median(programs[index].Megabytes) / Median(yardstick.Megabytes));
+    const Program& measured = programs.front();
+    for (std::size_t index = 1; index < programs.size(); ++index)
+        std::printf("  ratio %s / %s: time %.2f, memory %.2f\n", measured.Path.c_str(),
+                    programs[index].Path.c_str(),
+                    Median(measured.Milliseconds) / Median(programs[index].Milliseconds),
+                    Median(measured.Megabytes) / Median(programs[index].Megabytes));
     return 0;
 }

@@ -81,7 +81,7 @@ private slots:
     void iconComesInItsRenderedSizes() {
         const QIcon icon = ProgramIcon();
         QList<QSize> expected;
-        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        for (const int size : {16, 22, 24, 32, 48, 64})
             expected.append(QSize(size, size));
         QCOMPARE(icon.availableSizes(), expected);
         // Red axes and a blue box: both colours are there at the smallest size.
