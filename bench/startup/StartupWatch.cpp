@@ -1,6 +1,6 @@
 // Starts programs on an X server again and again and watches the server: the time from the
 // launch until the program's top-level windows are mapped, and its peak resident memory once
-// it has settled. Programs take turns, so a drift of the machine touches both alike.
+// it has settled. Programs take turns, so a drift of the machine touches every one alike.
 // Usage: StartupWatch RUNS SETTLE_MS WINDOWS:PROGRAM [WINDOWS:PROGRAM...]
 // Prints, per program, the median time and memory; then the first program's ratios to each other.
 
