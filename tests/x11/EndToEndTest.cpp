@@ -14,25 +14,15 @@
 
 namespace {
 
-// Generous deadlines: they bound a wait for something that should happen, they time nothing.
-constexpr int StartUpDeadline = 30000;
-constexpr int ReactionDeadline = 10000;
 constexpr int WholeRunDeadline = 120000; // a run at the fastest speed takes about 17 s
-constexpr int ExitDeadline = 10000;
 // "Exit" ends the program at once; a run left to finish would take many seconds more.
 constexpr int AtOnceDeadline = 1000;
 // The timer's first tick comes a second after the program made its panel; a click up to this
 // long after the start leaves time to see the screen before that tick.
 constexpr qint64 FirstScreenLastsUntil = 800;
 
-const QString ViewTitle = QStringLiteral("Vexlar");
-const QString PanelTitle = QStringLiteral("Control  Panel");
 // The failure report's caption: the executable's name, its first letter kept as it is.
 const QString ReportTitle = QStringLiteral("vexlar");
-
-// Places on the panel's client area, at the middle of each control.
-constexpr QPoint StartButton(319, 179);
-constexpr QPoint ExitButton(319, 205);
 
 // The topmost dark pixel of a message box right of its icon: a pixel of the message's first
 // line, since the buttons stand below it.

@@ -13,22 +13,12 @@
 
 namespace {
 
-// Generous deadlines: they bound a wait for something that should happen, they time nothing.
-constexpr int StartUpDeadline = 30000;
-constexpr int ReactionDeadline = 10000;
-constexpr int ExitDeadline = 10000;
 // A misplaced frame showed up in about one start of four, so one start proves little.
 constexpr int Starts = 8;
 
-const QString ViewTitle = QStringLiteral("Vexlar");
-const QString PanelTitle = QStringLiteral("Control  Panel");
 // The outer places, frames included, as the windows were designed.
 constexpr QPoint ViewFramePlace(400, 40);
 constexpr QRect PanelFrame(34, 42, 367, 284);
-
-// Places on the panel's client area, at the middle of each control.
-constexpr QPoint StartButton(319, 179);
-constexpr QPoint ExitButton(319, 205);
 
 QString Describe(const QRect& rect) {
     return QStringLiteral("%1x%2 at (%3, %4)")

@@ -1,9 +1,23 @@
 #pragma once
 // The built vexlar as a process of the test's: started on the test's X server, asked how it
-// ended, and killed if a test leaves it running.
+// ended, and killed if a test leaves it running; with what every test knows of its windows.
 
+#include <QPoint>
 #include <QProcess>
 #include <QString>
+
+// Generous deadlines: they bound a wait for something that should happen, they time nothing.
+constexpr int StartUpDeadline = 30000;
+constexpr int ReactionDeadline = 10000;
+constexpr int ExitDeadline = 10000;
+
+// The captions of the program's two windows.
+inline const QString ViewTitle = QStringLiteral("Vexlar");
+inline const QString PanelTitle = QStringLiteral("Control  Panel");
+
+// Places on the panel's client area, at the middle of each control.
+constexpr QPoint StartButton(319, 179);
+constexpr QPoint ExitButton(319, 205);
 
 class VexlarProcess {
 public:

@@ -16,18 +16,7 @@
 
 namespace {
 
-// Generous deadlines: they bound a wait for something that should happen, they time nothing.
-constexpr int StartUpDeadline = 30000;
-constexpr int ReactionDeadline = 10000;
-constexpr int ExitDeadline = 10000;
-
-const QString ViewTitle = QStringLiteral("Vexlar");
-const QString PanelTitle = QStringLiteral("Control  Panel");
-
-// Places on the panel's client area, at the middle of each control.
-constexpr QPoint StartButton(319, 179);
-constexpr QPoint ExitButton(319, 205);
-constexpr QPoint CornerAPrimeZ(319, 36);
+constexpr QPoint CornerAPrimeZ(319, 36); // the middle of the edit box «A', z» on the panel
 
 Picture PictureOf(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
