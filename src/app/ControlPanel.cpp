@@ -10,6 +10,7 @@
 #include "MalformedFieldMessage.h"
 #include "NumberText.h"
 #include "PanelFont.h"
+#include "PanelScene.h"
 #include "RunFaultCause.h"
 #include "SpeedBarStyle.h"
 #include "VexlarVersion.h"
@@ -191,6 +192,15 @@ void WaitForTick() {
 
 void TControl_Panel::Movies() {
     if (exitRequested_ || runDepth_ >= MaxRunNesting)
+        return;
+    // The run reads the panel only after it has cleared the picture, so every field is checked
+    // first: a refused "Start" leaves the picture, the box and a run under way as they were.
+    bool readable = false;
+    HandleFailures([this, &readable] {
+        ReadPanelScene(*this); // in the run's order, so the same field is reported first
+        readable = true;
+    });
+    if (!readable)
         return;
     ++runDepth_;
     HandleFailures([this] {

@@ -12,8 +12,8 @@ QIcon ProgramIcon() {
     QIcon icon;
     // The sizes a window's frame, task bar and window switcher draw. Larger ones come from the
     // icon theme through the desktop entry: on X11 every size given here is converted and sent
-    // to the server for each window, and 128 and 256 pixels, nine tenths of the pixels, cost
-    // about 20 ms of each start.
+    // to the server for each window, and 128 and 256 pixels would be nine tenths of the pixels,
+    // a cost the start-up benchmark shows.
     for (const int size : {16, 22, 24, 32, 48, 64}) {
         // Read as PNG and nothing else: a reader left to detect the format offers the file to
         // every image plug-in first, even when told the format, which loads the GIF, ICO and

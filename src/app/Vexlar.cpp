@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
 
     // The windows' threads (fontconfig's warm-up, Qt's X event reader) allocate little and
     // rarely; an arena of their own each would hold its pages apart from the main heap's,
-    // some 150 kB more at the peak, for no gain in speed.
+    // raising the peak for no gain in speed.
     mallopt(M_ARENA_MAX, 1);
     // Without a display to reach, this says so in one line and ends with code 1.
     const auto application = OpenDisplay(argc, argv);

@@ -3,8 +3,7 @@
 // exactly, frames that store only the rectangle that changed and leave the rest in place, one
 // delay for every frame, and a loop that never ends. Unchanged pixels inside the rectangle are
 // stored in their colour, not as transparent: LZW compresses the long runs of white better than
-// runs broken by a transparent index. Measured on the initial scene's run: 174 KB so, 252 KB
-// with every unchanged pixel transparent, 244 KB with transparency only where it extends a run.
+// runs broken by a transparent index, and the initial scene's run came out smallest so.
 
 #include "PixelRect.h"
 

@@ -122,6 +122,43 @@ private slots:
         QVERIFY(std::abs(nestedFinal[TBox::A].Z - 33 * StepShift) < 1e-12);
     }
 
+    // A "Start" refused for a malformed field, in the middle of a run, touches nothing: not the
+    // picture, not the boxes, not the engine's window, and the run under way ends as it would have.
+    void aRefusedStartDuringARunChangesNothing() {
+        ReportCatcher catcher;
+        std::vector<uint8_t> pictureBefore, pictureAfter;
+        TBox boxBefore, boxAfter, newBoxBefore, newBoxAfter;
+        double xMinAfter = 0;
+        TickDriver driver([&](int tick) {
+            if (tick != 50)
+                return;
+            Control_Panel->EditX1->setText(QStringLiteral("-30")); // read before the corners
+            Control_Panel->EditA2->setText(QStringLiteral("2O"));
+            PostToEventLoop([&] {
+                pictureBefore = RasterBytes(Draw3D->Bitmap());
+                boxBefore = Box;
+                newBoxBefore = NewBox;
+                Control_Panel->Start_Button->click();
+                pictureAfter = RasterBytes(Draw3D->Bitmap());
+                boxAfter = Box;
+                newBoxAfter = NewBox;
+                xMinAfter = Draw3D->XMin;
+            });
+        });
+        Control_Panel->Start_Button->click();
+
+        QCOMPARE(catcher.Reports.size(), std::size_t{1});
+        QVERIFY(catcher.Reports.front().Text.startsWith(QStringLiteral("The field «A, y» holds «2O»")));
+        QVERIFY(!pictureBefore.empty());
+        QVERIFY(pictureAfter == pictureBefore);
+        QCOMPARE(boxAfter, boxBefore);
+        QCOMPARE(newBoxAfter, newBoxBefore);
+        QCOMPARE(xMinAfter, -20.0);
+        QCOMPARE(Control_Panel->RunDepth(), 0);
+        QCOMPARE(DifferingPixels(Draw3D->Bitmap(), ExpectedPicture().Axes().WithBox(InitialCube()).Picture()),
+                 0);
+    }
+
     // Holding Enter on "Start" would stack runs without end; past the bound a "Start" does
     // nothing, so the runs under way end as if those clicks had never come.
     void aBurstOfStartsStopsAtTheBound() {

@@ -210,38 +210,33 @@ private slots:
             QCOMPARE(Bits(corner.W), Bits(Untouched)); // W is set only after a complete reading
     }
 
-    // Through a click on "Start": the report, nothing drawn, and the field handed back.
+    // Through a click on "Start": the report, nothing cleared or drawn, and the field handed back.
     void aRunReportsTheFieldAndHandsItBack_data() {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("report");
-        QTest::addColumn<bool>("clearedFirst"); // box fields are read after the raster is cleared
         QTest::newRow("Scale x, to") << "EditX2"
                                      << "2O"
                                      << "The field «Scale x, to» holds «2O», which is not a number: "
-                                        "unexpected character 'O' at position 2."
-                                     << false;
+                                        "unexpected character 'O' at position 2.";
         QTest::newRow("overflow in Scale x, to") << "EditX2"
                                                  << "1e400"
-                                                 << "Floating point overflow." << false;
+                                                 << "Floating point overflow.";
         QTest::newRow("B', z")
             << "EditBc3"
             << "5 5"
             << "The field «B', z» holds «5 5», which is not a number: only blanks may follow "
-               "the number at position 3."
-            << true;
+               "the number at position 3.";
         QTest::newRow("markup in A, x")
             << "EditA1"
             << "<b>5"
             << "The field «A, x» holds «<b>5», which is not a number: unexpected character '<' at "
-               "position 1."
-            << true;
+               "position 1.";
     }
     void aRunReportsTheFieldAndHandsItBack() {
         QFETCH(QString, edit);
         QFETCH(QString, text);
         QFETCH(QString, report);
-        QFETCH(bool, clearedFirst);
         QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
         QLineEdit* failing = Control_Panel->findChild<QLineEdit*>(edit);
         failing->setText(text);
@@ -262,7 +257,7 @@ private slots:
         QCOMPARE(seen.Icon, QMessageBox::Critical);
         QCOMPARE(seen.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(seen.Modality, Qt::ApplicationModal);
-        QVERIFY(AllBytesAre(Draw3D->Bitmap(), clearedFirst ? 255 : 0));
+        QVERIFY(AllBytesAre(Draw3D->Bitmap(), 0)); // a refused run leaves the picture as it was
         QCOMPARE(Control_Panel->RunDepth(), 0);
 
         QCOMPARE(Control_Panel->focusWidget(), failing);

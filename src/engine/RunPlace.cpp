@@ -1,0 +1,78 @@
+// The run's pictures counted as the export counts them, so a picture seen on the screen can be
+// written again with --frame.
+
+#include "RunPlace.h"
+
+#include "AnimationRun.h"
+
+#include <cassert>
+
+namespace {
+
+int FramesOfPhase(int phase) {
+    return phase == 1 ? AnimationRun::ShiftFrames : AnimationRun::TurnFrames;
+}
+
+std::string Of(int picture) {
+    return "picture " + std::to_string(picture) + " of " + std::to_string(AnimationRun::Pictures);
+}
+
+std::string Steps(const RunPlace& place) {
+    return "step " + std::to_string(place.StepInPhase) + " of " + std::to_string(FramesOfPhase(place.Phase));
+}
+
+} // namespace
+
+RunPlace RunPlace::OfPicture(int picture) {
+    assert(picture >= 1 && picture <= AnimationRun::Pictures);
+    RunPlace place;
+    place.Picture = picture;
+    if (picture == AnimationRun::Pictures) {
+        place.Ended = true;
+        return place;
+    }
+    // Picture K + 1 shows the box after frame K.
+    int frame = picture - 1;
+    for (int phase = 1; phase <= 4 && frame > 0; ++phase) {
+        if (frame <= FramesOfPhase(phase)) {
+            place.Phase = phase;
+            place.StepInPhase = frame;
+            break;
+        }
+        frame -= FramesOfPhase(phase);
+    }
+    return place;
+}
+
+RunPlace RunPlace::Waiting(int frame) {
+    assert(frame >= 1 && frame <= AnimationRun::Frames);
+    return OfPicture(frame);
+}
+
+RunPlace RunPlace::Waiting(const RunStage& stage) {
+    return Waiting(stage.FrameOfRun);
+}
+
+RunPlace RunPlace::AfterRun() {
+    return OfPicture(AnimationRun::Pictures);
+}
+
+std::string RunPlace::Text() const {
+    static const char* const phases[] = {"the axes alone", "shifting", "turning about x", "turning about y",
+                                         "turning about z"};
+    if (Ended)
+        return Of(Picture) + " (the run's end)";
+    if (Phase == 0)
+        return Of(Picture) + " (" + phases[0] + ")";
+    return Of(Picture) + " (" + phases[Phase] + ", " + Steps(*this) + ")";
+}
+
+std::string RunPlace::Description() const {
+    static const char* const phases[] = {"", "shifting", "turning about the x axis",
+                                         "turning about the y axis", "turning about the z axis"};
+    if (Ended)
+        return "Run ended: axes and the start box";
+    if (Phase == 0)
+        return "Axes alone";
+    return "Box at " + Of(Picture) + ", " + phases[Phase] + ", " + Steps(*this);
+}
