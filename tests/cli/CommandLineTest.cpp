@@ -4,16 +4,20 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -65,7 +69,7 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 // What is at the path, without following a link: f(ile), l(ink), p(ipe), d(irectory),
-// c(haracter device), or - for nothing; a file's bytes follow its letter.
+// c(haracter device), s(ocket), or - for nothing; a file's bytes follow its letter.
 QByteArray Node(const QString& path) {
     struct stat status {};
     if (lstat(QFile::encodeName(path).constData(), &status) != 0)
@@ -76,6 +80,7 @@ QByteArray Node(const QString& path) {
            : S_ISFIFO(status.st_mode) ? "p"
            : S_ISDIR(status.st_mode)  ? "d"
            : S_ISCHR(status.st_mode)  ? "c"
+           : S_ISSOCK(status.st_mode) ? "s"
                                       : "?";
 }
 
@@ -250,8 +255,8 @@ private slots:
         QTest::addColumn<int>("fileSizeLimit"); // bytes a file may grow to, as on a full disk; 0: any
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("message"); // standard error's first line; empty: nothing
-        // The name in the folder that gets the picture: <reader> is the pipe's reader, <output>
-        // standard output, empty nothing.
+        // The name in the folder that gets the picture: <reader> is the pipe's reader, <socket>
+        // the socket's listener, <output> standard output, empty nothing.
         QTest::addColumn<QString>("written");
         const auto row = [](const char* name, const QStringList& arguments, int limit, int exitCode,
                             const QString& message, const QString& written) {
@@ -267,6 +272,7 @@ private slots:
             "vexlar: cannot write new.png: File too large", "");
         row("a link to a file", {"--export", "link.png"}, 0, Success, "", "old.png");
         row("a pipe", {"--export", "pipe.png"}, 0, Success, "", "<reader>");
+        row("a local socket", {"--export", "socket.png"}, 0, Success, "", "<socket>");
         row("standard output", {"--export", "/dev/stdout"}, 0, Success, "", "<output>");
         row("a device", {"--export", "/dev/null"}, 0, Success, "", "");
         row("a full device", {"--export", "/dev/full"}, 0, Failure,
@@ -315,6 +321,17 @@ private slots:
         QVERIFY(QFile::setPermissions(at("read-only"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                            QFile::ExeOther));
         QVERIFY(QFile::setPermissions(targets.path(), QFile::permissions(targets.path()) | QFile::ExeOther));
+        // A listener that takes one connection; accept() does not wait for it, so a program that
+        // never connected fails the row.
+        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const auto closeListener = qScopeGuard([listener] { close(listener); });
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(at("socket.png"));
+        QVERIFY(std::size_t(socketPath.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+        QVERIFY(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        QVERIFY(listen(listener, 1) == 0);
         std::map<QString, QByteArray> expected = Nodes(targets.path());
 
         // A pipe waits for its writer; its reader is ready first, as in `vexlar … | cat`.
@@ -347,6 +364,13 @@ private slots:
         if (written == QLatin1String("<reader>")) {
             QVERIFY(reader.waitForFinished(60000));
             picture = reader.readAllStandardOutput();
+        } else if (written == QLatin1String("<socket>")) {
+            const int connection = accept(listener, nullptr, nullptr);
+            QVERIFY(connection >= 0);
+            char buffer[4096];
+            for (ssize_t got; (got = read(connection, buffer, sizeof buffer)) > 0;)
+                picture.append(buffer, got);
+            close(connection);
         } else if (written == QLatin1String("<output>")) {
             picture = outcome.OutputBytes;
         } else if (!written.isEmpty()) {
