@@ -6,6 +6,7 @@
 #include "AnimationRun.h"
 #include "Arithmetic.h"
 #include "FailureReport.h"
+#include "FileWriting.h"
 #include "GifAnimation.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
@@ -104,7 +105,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                    QStringLiteral("file"));
     const QCommandLineOption output(QStringLiteral("export"),
                                     QStringLiteral("Writes the run to <out>: an animated GIF (.gif) or its "
-                                                   "last picture (.png), without opening a window."),
+                                                   "last picture (.png, or a pipe such as /dev/stdout), "
+                                                   "without opening a window."),
                                     QStringLiteral("out"));
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    QStringLiteral("Speed from 1 (50 ms a frame) to 10 (500 ms); default: "
@@ -162,7 +164,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     command.OutputPath = parser.value(output);
     const QString ending = command.OutputPath.section(QLatin1Char('.'), -1).toLower();
     const bool gif = command.OutputPath.contains(QLatin1Char('.')) && ending == QLatin1String("gif");
-    const bool png = command.OutputPath.contains(QLatin1Char('.')) && ending == QLatin1String("png");
+    // A pipe or device names no format: it gets the picture, as `--export /dev/stdout | …` wants.
+    const bool png = (command.OutputPath.contains(QLatin1Char('.')) && ending == QLatin1String("png")) ||
+                     (!gif && IsStream(command.OutputPath));
     if (!gif && !png)
         return Refusal(QStringLiteral("--export writes .gif or .png files; «%1» ends in neither")
                            .arg(command.OutputPath));
@@ -176,6 +180,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                .arg(AnimationRun::Pictures)
                                .arg(parser.value(frame)));
     }
+    if (!command.ScenePath.isEmpty() && NamesTheSameFile(command.OutputPath, command.ScenePath))
+        return Refusal(
+            QStringLiteral("--export «%1» is the scene file «%2»: the pictures need a file of their own")
+                .arg(command.OutputPath, command.ScenePath));
     return command;
 }
 
@@ -199,7 +207,7 @@ int RunExport(const CommandLine& command) {
     QByteArray bytes;
     RunFaultCause cause;
     try {
-        bytes = command.OutputPath.endsWith(QLatin1String("png"), Qt::CaseInsensitive)
+        bytes = !command.OutputPath.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)
                     ? MakeRunPng(numbers, command.Frame == 0 ? AnimationRun::Pictures : command.Frame,
                                  nullptr, &cause)
                     : MakeRunGif(numbers, {}, nullptr, &cause);

@@ -10,7 +10,7 @@ struct CommandLine {
     enum Request { OpenWindows, Export, ShowHelp, ShowVersion, Refuse };
     Request What = OpenWindows;
     QString ScenePath;  // empty: the panel's initial scene
-    QString OutputPath; // for Export: ends in .gif or .png
+    QString OutputPath; // for Export: ends in .gif or .png, or names a pipe or device (PNG)
     int Speed = 0;      // 1 to 10, or 0 for the scene's own speed
     int Frame = 0;      // for a PNG: picture 1 to 334, or 0 for the picture kept after the run
     QString Text;       // the help or version text, or what is wrong with the command line

@@ -3,6 +3,7 @@
 #include "FileChooser.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 void ChooseFile(QWidget& window, const FileChoice& choice, std::function<void(const QString& path)> chosen) {
     // An empty folder lets the dialog start where the user last chose a file.
@@ -11,6 +12,13 @@ void ChooseFile(QWidget& window, const FileChoice& choice, std::function<void(co
     dialog->setAcceptMode(choice.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(choice.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setDefaultSuffix(choice.DefaultSuffix);
+    // A name typed without an ending gets the one of the type of file chosen in the dialog.
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& filter) {
+        const QRegularExpressionMatch ending =
+            QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+        if (ending.hasMatch())
+            dialog->setDefaultSuffix(ending.captured(1));
+    });
     if (!choice.SuggestedName.isEmpty())
         dialog->selectFile(choice.SuggestedName);
     // Queued: the dialog emits its choice before it hides, and a failure report shown from

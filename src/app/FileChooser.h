@@ -10,8 +10,8 @@ class QWidget;
 
 struct FileChoice {
     QString Caption;
-    QString Filter;        // as "PNG pictures (*.png)"
-    QString DefaultSuffix; // added to a name typed without one
+    QString Filter;        // as "PNG pictures (*.png)", several parted by ";;"
+    QString DefaultSuffix; // added to a name typed without one, until another filter is chosen
     QString SuggestedName; // the name the dialog proposes
     bool Save = true;      // false: an existing file is opened
 };

@@ -11,7 +11,9 @@
 
 #include <malloc.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -34,7 +36,12 @@ int main(int argc, char* argv[]) {
     switch (command.What) {
     case CommandLine::ShowHelp:
     case CommandLine::ShowVersion:
-        std::fputs(qPrintable(command.Text), stdout);
+        // Standard output is buffered: a full disk or a closed terminal shows only at the flush.
+        if (std::fputs(qPrintable(command.Text), stdout) < 0 || std::fflush(stdout) != 0 ||
+            std::ferror(stdout)) {
+            std::fprintf(stderr, "vexlar: cannot write to standard output: %s\n", std::strerror(errno));
+            return ExitFailure;
+        }
         return ExitSuccess;
     case CommandLine::Refuse:
         std::fprintf(stderr, "vexlar: %s\nTry 'vexlar --help' for the options.\n", qPrintable(command.Text));

@@ -7,6 +7,7 @@
 #include "ControlPanel.h"
 #include "FailureReport.h"
 #include "FileChooser.h"
+#include "FileWriting.h"
 #include "Graph3d_2005.h"
 #include "PanelScene.h"
 #include "RunExport.h"
@@ -14,10 +15,20 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
+
+namespace {
+
+// The ending of the file's name, in lower case: it names the format written into the file.
+QString EndingOf(const QString& path) {
+    return QFileInfo(path).suffix().toLower();
+}
+
+} // namespace
 
 ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     setObjectName(QStringLiteral("ViewActions"));
@@ -29,15 +40,17 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     save_->setShortcuts(QKeySequence::Save);
     connect(save_, &QAction::triggered, this, [this] {
         ChooseFile(view_,
-                   {tr("Save picture"), tr("PNG pictures (*.png)"), QStringLiteral("png"),
-                    QStringLiteral("vexlar.png")},
+                   {tr("Save picture"),
+                    tr("PNG pictures (*.png);;BMP pictures (*.bmp);;PPM pictures (*.ppm)"),
+                    QStringLiteral("png"), QStringLiteral("vexlar.png")},
                    [this](const QString& path) { SavePicture(path); });
     });
 
     export_ = new QAction(tr("&Export animation…"), this);
     connect(export_, &QAction::triggered, this, [this] {
         ChooseFile(view_,
-                   {tr("Export animation"), tr("GIF animations (*.gif)"), QStringLiteral("gif"),
+                   {tr("Export animation"),
+                    tr("GIF animations (*.gif);;PNG pictures, the run's last (*.png)"), QStringLiteral("gif"),
                     QStringLiteral("vexlar.gif")},
                    [this](const QString& path) { ExportAnimation(path); });
     });
@@ -72,7 +85,19 @@ void ViewActions::CopyPicture() {
 
 void ViewActions::SavePicture(const QString& path) {
     Control_Panel->ReportFailuresOf([this, &path] {
-        const QString problem = WriteWholeFile(path, PngOf(view_.Image->Picture()));
+        // Only formats that keep every pixel, and only into a file whose name says which; a pipe
+        // or a device gets the PNG, as from the command line.
+        const QString ending = EndingOf(path);
+        const bool named = ending == QLatin1String("png") || ending == QLatin1String("bmp") ||
+                           ending == QLatin1String("ppm");
+        if (!named && !IsStream(path)) {
+            ReportFailure(
+                tr("Save picture writes .png, .bmp or .ppm files; «%1» ends in none of them").arg(path));
+            return;
+        }
+        const QByteArray format = named ? ending.toLatin1() : QByteArray("png");
+        const QString problem =
+            WriteWholeFile(path, PictureFileOf(view_.Image->Picture(), format.constData()));
         if (!problem.isEmpty())
             ReportFailure(problem);
     });
@@ -84,6 +109,14 @@ void ViewActions::ExportAnimation(const QString& path) {
         return;
     exporting_ = true;
     Control_Panel->ReportFailuresOf([this, &path] {
+        // As the command line's export: the ending says whether the file holds the run or its
+        // last picture, and a pipe or a device gets the picture.
+        const bool gif = EndingOf(path) == QLatin1String("gif");
+        const bool png = EndingOf(path) == QLatin1String("png") || (!gif && IsStream(path));
+        if (!gif && !png) {
+            ReportFailure(tr("Export animation writes .gif or .png files; «%1» ends in neither").arg(path));
+            return;
+        }
         const SceneNumbers scene = ReadPanelScene(*Control_Panel);
         QProgressDialog progress(tr("Exporting the animation to %1…").arg(path), tr("Cancel"), 0,
                                  2 * AnimationRun::Pictures, &view_);
@@ -91,7 +124,7 @@ void ViewActions::ExportAnimation(const QString& path) {
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setMinimumDuration(progressDelay_);
         progress.setValue(0); // starts the dialog's clock: it shows only if the export takes long
-        QByteArray gif;
+        QByteArray bytes;
         RunFaultCause cause;
         const auto report = [&progress](int done, int total) {
             progress.setMaximum(total);
@@ -99,7 +132,8 @@ void ViewActions::ExportAnimation(const QString& path) {
             return !progress.wasCanceled();
         };
         try {
-            gif = MakeRunGif(scene, report, nullptr, &cause);
+            bytes = png ? MakeRunPng(scene, AnimationRun::Pictures, nullptr, &cause)
+                        : MakeRunGif(scene, report, nullptr, &cause);
         } catch (const ExportCancelled&) {
             return; // Nothing was written, and the user asked for nothing more.
         } catch (const FloatFault& fault) {
@@ -110,7 +144,7 @@ void ViewActions::ExportAnimation(const QString& path) {
             throw FieldFailure(field, cause.Message(fault.what()));
         }
         progress.reset();
-        const QString problem = WriteWholeFile(path, gif);
+        const QString problem = WriteWholeFile(path, bytes);
         if (!problem.isEmpty())
             ReportFailure(problem);
     });

@@ -1,6 +1,6 @@
 #pragma once
-// What the user can do with the view window's picture: copy it, save it as a PNG, and export the
-// panel's run as an animated GIF. The actions sit in the window's context menu and answer their
+// What the user can do with the view window's picture: copy it, save it, and export the panel's
+// run as an animated GIF or its last picture. The actions sit in the window's context menu and answer their
 // shortcuts; they take a path, so the file dialogs are only a thin shell around them.
 
 #include <QObject>
@@ -19,11 +19,13 @@ public:
 
     // Puts the picture the window shows now on the clipboard, 500 x 500, pixel for pixel.
     void CopyPicture();
-    // Writes the picture the window shows now as a PNG file, whole or not at all.
+    // Writes the picture the window shows now, whole or not at all, as the PNG, BMP or PPM file
+    // the path's ending names; another ending is refused.
     void SavePicture(const QString& path);
-    // Writes the run of the panel's present scene and speed as an animated GIF, byte for byte
-    // what the command line's export writes, on an engine of its own: a run on the screen keeps
-    // its picture. A field that holds no number is reported as "Start" reports it.
+    // Writes the run of the panel's present scene and speed, byte for byte what the command
+    // line's export writes to the path: the animated GIF for .gif, its last picture for .png;
+    // another ending is refused. It runs on an engine of its own: a run on the screen keeps its
+    // picture. A field that holds no number is reported as "Start" reports it.
     void ExportAnimation(const QString& path);
 
     // How long an export goes before it shows its progress, in milliseconds.

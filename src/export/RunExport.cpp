@@ -11,7 +11,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <cassert>
 #include <optional>
@@ -65,20 +64,16 @@ QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage, R
 }
 
 QByteArray PngOf(const QImage& picture) {
+    return PictureFileOf(picture, "png");
+}
+
+QByteArray PictureFileOf(const QImage& picture, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
+    QImageWriter writer(&buffer, format);
     if (!writer.write(picture))
-        throw std::runtime_error("cannot make the PNG: " + writer.errorString().toStdString());
+        throw std::runtime_error(std::string("cannot make the ") + format +
+                                 " picture: " + writer.errorString().toStdString());
     return bytes;
-}
-
-QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return {};
 }

@@ -36,6 +36,5 @@ QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage = 
 // The picture as the bytes of a PNG file, every pixel as it is.
 QByteArray PngOf(const QImage& picture);
 
-// Replaces the file at path with the bytes, or leaves whatever was there. Returns an empty text
-// on success, else what went wrong with the path and the system's reason.
-QString WriteWholeFile(const QString& path, const QByteArray& bytes);
+// The picture as the bytes of a file in a format Qt writes without loss ("png", "bmp", "ppm").
+QByteArray PictureFileOf(const QImage& picture, const char* format);

@@ -3,7 +3,7 @@
 
 #include "SceneFileAccess.h"
 
-#include "RunExport.h"
+#include "FileWriting.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 // What the program's tests and the soak share: the windows with the pacing left to the test,
 // a way to act from the event loop as a click does, a driver that ticks the pacing timer from
-// the event loop, a catcher that answers failure reports, and a separate engine that draws the
-// expected picture.
+// the event loop, a bound on file sizes, a catcher that answers failure reports, and a separate
+// engine that draws the expected picture.
 
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
@@ -15,6 +15,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -55,6 +58,29 @@ private:
     QTimer timer_;
     Callback beforeTick_;
     int ticks_ = 0;
+};
+
+// While it lives, files may grow to `bytes` only, as on a nearly full disk: a write beyond fails
+// with EFBIG, as on a full disk it fails with ENOSPC, instead of ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = SIG_DFL;
 };
 
 // A failure report as the user saw it.

@@ -6,6 +6,7 @@
 #include "GifPictures.h"
 
 #include "Arithmetic.h"
+#include "FileWriting.h"
 #include "PanelScene.h"
 #include "RunExport.h"
 
@@ -125,7 +126,7 @@ private slots:
         QTest::newRow("a folder that does not exist") << "missing/run.gif"
                                                       << "No such file or directory";
         QTest::newRow("a path that is a folder") << "folder"
-                                                 << "directory";
+                                                 << "it is a folder";
     }
     void writingWholeFilesReportsThePathAndTheReason() {
         QFETCH(QString, relativePath);

@@ -10,6 +10,7 @@
 #include "PanelScene.h"
 #include "SceneFileAccess.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -141,6 +142,24 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Control_Panel)); // the field is handed back after OK
         QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(field->selectedText(), text);
+    }
+
+    // A save that fails, here on a full disk, leaves the old scene file byte for byte and says
+    // the system's reason.
+    void failedSaveLeavesTheOldFile() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("scene.vexlar"));
+        QVERIFY(WriteFile(path, "an older file"));
+        ReportCatcher catcher;
+        {
+            const FileSizeLimit limit(100);
+            Actions().SaveScene(path);
+        }
+        QCOMPARE(catcher.Reports.size(), std::size_t{1});
+        QCOMPARE(catcher.Reports.front().Text,
+                 ReportText(QStringLiteral("cannot write %1: File too large").arg(path)));
+        QCOMPARE(FileBytes(path), QByteArray("an older file"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("scene.vexlar")});
     }
 
     void badFileIsReportedAndAppliesNothing_data() {

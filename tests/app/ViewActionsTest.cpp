@@ -1,8 +1,7 @@
-// The view window's actions: the picture copied to the clipboard and saved as a PNG pixel for
-// pixel, the animation exported byte for byte as the command line exports it, also during a run
-// that goes on untouched, a malformed field or an unwritable path reported, a cancelled export
-// that leaves no file, the context menu from the mouse and the keyboard, and the picture at
-// screen scales.
+// The view window's actions: the picture copied to the clipboard and saved pixel for pixel in
+// the format its name says, the animation exported byte for byte as the command line exports it, also during
+// a run that goes on untouched, a malformed field or an unwritable path reported, a cancelled export that
+// leaves no file, the context menu from the mouse and the keyboard, and the picture at screen scales.
 
 #include "AppTestSupport.h"
 
@@ -13,6 +12,7 @@
 #include "ViewActions.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +23,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -207,15 +210,21 @@ private slots:
     }
 
     void unwritablePathsAreReported_data() {
-        QTest::addColumn<bool>("exporting"); // the animation, else the picture
-        QTest::addColumn<QString>("name");   // within the test's folder
-        QTest::addColumn<QString>("reason"); // the system's, as the report quotes it
+        QTest::addColumn<bool>("exporting");    // the animation, else the picture
+        QTest::addColumn<QString>("name");      // within the test's folder
+        QTest::addColumn<QString>("reason");    // the system's, as the report quotes it
+        QTest::addColumn<int>("fileSizeLimit"); // bytes a file may grow to, as on a full disk; 0: any
 
         for (const bool exporting : {false, true}) {
             const char* what = exporting ? "export" : "picture";
+            const QString ending = exporting ? QStringLiteral(".gif") : QStringLiteral(".png");
             QTest::addRow("%s into a missing folder", what)
-                << exporting << QStringLiteral("missing/out") << QStringLiteral("No such file or directory");
-            QTest::addRow("%s onto a folder", what) << exporting << QStringLiteral("folder") << QString();
+                << exporting << QStringLiteral("missing/out") + ending
+                << QStringLiteral("No such file or directory") << 0;
+            QTest::addRow("%s onto a folder", what)
+                << exporting << QStringLiteral("folder") + ending << QStringLiteral("it is a folder") << 0;
+            QTest::addRow("%s on a full disk", what)
+                << exporting << QStringLiteral("out") + ending << QStringLiteral("File too large") << 1000;
         }
     }
 
@@ -223,22 +232,30 @@ private slots:
         QFETCH(bool, exporting);
         QFETCH(QString, name);
         QFETCH(QString, reason);
+        QFETCH(int, fileSizeLimit);
         QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+        const QStringList folders{QStringLiteral("folder.gif"), QStringLiteral("folder.png")};
+        for (const QString& made : folders)
+            QVERIFY(QDir(folder.path()).mkdir(made));
         const QString path = folder.filePath(name);
 
         ReportCatcher catcher;
-        if (exporting)
-            Actions().ExportAnimation(path);
-        else
-            Actions().SavePicture(path);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fileSizeLimit != 0)
+                limit.emplace(rlim_t(fileSizeLimit));
+            if (exporting)
+                Actions().ExportAnimation(path);
+            else
+                Actions().SavePicture(path);
+        }
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
         const QString said = catcher.Reports.front().Text;
         QVERIFY2(said.startsWith(QStringLiteral("cannot write %1: ").arg(path)), qPrintable(said));
         QVERIFY2(said.contains(reason) && said.size() > path.size() + 16, qPrintable(said));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("folder")});
-        QVERIFY(QDir(folder.filePath(QStringLiteral("folder"))).isEmpty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), folders);
+        for (const QString& made : folders)
+            QVERIFY(QDir(folder.filePath(made)).isEmpty());
 
         // The program goes on: the next action works.
         Actions().SavePicture(folder.filePath(QStringLiteral("next.png")));
@@ -342,19 +359,115 @@ private slots:
         QCOMPARE(wrongBlocks, 0);
     }
 
-    // The dialogs are a thin shell: a path chosen there goes to the action.
-    void saveDialogHandsItsPathToTheAction() {
-        QTest::keyClick(Draw3D, Qt::Key_S, Qt::ControlModifier);
+    // The file holds the format its name says: the picture as PNG, BMP or PPM, the run as GIF
+    // or its last picture as PNG, as the command line writes them; another ending is refused
+    // and writes nothing.
+    void formatFollowsTheName_data() {
+        QTest::addColumn<bool>("exporting"); // the animation, else the picture
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("signature"); // the file's first bytes; empty: refused
+        const QByteArray png("\x89PNG\r\n\x1a\n");
+        QTest::newRow("picture as PNG") << false << "picture.png" << png;
+        QTest::newRow("picture as PNG, in capitals") << false << "picture.PNG" << png;
+        QTest::newRow("picture as BMP") << false << "picture.bmp" << QByteArray("BM");
+        QTest::newRow("picture as PPM") << false << "picture.ppm" << QByteArray("P6");
+        QTest::newRow("picture as JPEG") << false << "picture.jpg" << QByteArray();
+        QTest::newRow("picture without an ending") << false << "picture" << QByteArray();
+        QTest::newRow("animation as GIF") << true << "run.gif" << QByteArray("GIF89a");
+        QTest::newRow("animation as PNG") << true << "run.png" << png;
+        QTest::newRow("animation as BMP") << true << "run.bmp" << QByteArray();
+    }
+    void formatFollowsTheName() {
+        QFETCH(bool, exporting);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, signature);
+        TickDriver driver;
+        Control_Panel->Start_Button->click();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(name);
+        ReportCatcher catcher;
+        if (exporting)
+            Actions().ExportAnimation(path);
+        else
+            Actions().SavePicture(path);
+
+        if (signature.isEmpty()) {
+            QCOMPARE(catcher.Reports.size(), std::size_t{1});
+            const QString said = catcher.Reports.front().Text;
+            QVERIFY2(said.startsWith(exporting
+                                         ? QStringLiteral("Export animation writes .gif or .png files; «%1» "
+                                                          "ends in neither")
+                                               .arg(path)
+                                         : QStringLiteral("Save picture writes .png, .bmp or .ppm files; "
+                                                          "«%1» ends in none of them")
+                                               .arg(path)),
+                     qPrintable(said));
+            QVERIFY(QDir(folder.path()).isEmpty());
+            return;
+        }
+        QCOMPARE(catcher.Reports.size(), std::size_t{0});
+        const QByteArray bytes = FileBytes(path);
+        QVERIFY(bytes.startsWith(signature));
+        if (signature == "GIF89a") {
+            QVERIFY(bytes == CommandLineExport(folder).second);
+            return;
+        }
+        // Every pixel as the window shows it after the run: the last picture of the run.
+        QVERIFY(QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32) ==
+                ImageOf(ExpectedPicture().Axes().WithBox(InitialCube()).Picture()));
+    }
+
+    // The dialogs are a thin shell: a path chosen there goes to the action, and a name typed
+    // without an ending gets the one of the type of file chosen.
+    void dialogsHandTheirPathToTheActions_data() {
+        QTest::addColumn<bool>("exporting");
+        QTest::addColumn<int>("typeChosen"); // the row of the dialog's list of file types
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("signature");
+        const QByteArray png("\x89PNG\r\n\x1a\n");
+        QTest::newRow("picture") << false << 0 << "chosen.png" << png;
+        QTest::newRow("picture as BMP") << false << 1 << "chosen.bmp" << QByteArray("BM");
+        QTest::newRow("picture as PPM") << false << 2 << "chosen.ppm" << QByteArray("P6");
+        QTest::newRow("animation") << true << 0 << "chosen.gif" << QByteArray("GIF89a");
+        QTest::newRow("animation's last picture") << true << 1 << "chosen.png" << png;
+    }
+    void dialogsHandTheirPathToTheActions() {
+        QFETCH(bool, exporting);
+        QFETCH(int, typeChosen);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, signature);
+        if (exporting) {
+            const QList<QAction*> actions = Draw3D->actions();
+            const auto action = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+                return action->text() == QStringLiteral("&Export animation…");
+            });
+            QVERIFY(action != actions.end());
+            (*action)->trigger();
+        } else {
+            QTest::keyClick(Draw3D, Qt::Key_S, Qt::ControlModifier);
+        }
         auto* dialog = Draw3D->findChild<QFileDialog*>();
         QVERIFY(dialog != nullptr && dialog->isVisible());
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("PNG pictures (*.png)")});
+        QCOMPARE(dialog->nameFilters(),
+                 exporting ? QStringList({QStringLiteral("GIF animations (*.gif)"),
+                                          QStringLiteral("PNG pictures, the run's last (*.png)")})
+                           : QStringList({QStringLiteral("PNG pictures (*.png)"),
+                                          QStringLiteral("BMP pictures (*.bmp)"),
+                                          QStringLiteral("PPM pictures (*.ppm)")}));
+        // The user steps down the list of file types with the keyboard.
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(types != nullptr);
+        for (int step = 0; step < typeChosen; ++step)
+            QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(types->currentIndex(), typeChosen);
         QTemporaryDir folder;
         dialog->selectFile(folder.filePath(QStringLiteral("chosen")));
         static_cast<QDialog*>(dialog)->accept(); // as its Save button does
         // The choice arrives once the dialog has closed.
-        QTRY_COMPARE(QImage(folder.filePath(QStringLiteral("chosen.png"))).size(), QSize(500, 500));
+        QTRY_VERIFY(FileBytes(folder.filePath(written)).startsWith(signature));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
     }
 };
 

@@ -4,12 +4,22 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -21,11 +31,14 @@ struct Outcome {
     int ExitCode = -1;
     QString Output;
     QString Errors;
+    QByteArray OutputBytes; // as written, for a picture sent to standard output
 };
 
-// Runs the program in the folder with every display variable removed.
+// Runs the program in the folder with every display variable removed; prepare, when given,
+// sets up the process further before it starts.
 Outcome RunVexlar(const QString& folder, const QStringList& arguments,
-                  const QStringList& extraEnvironment = {}) {
+                  const QStringList& extraEnvironment = {},
+                  const std::function<void(QProcess&)>& prepare = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1String(name));
@@ -34,11 +47,14 @@ Outcome RunVexlar(const QString& folder, const QStringList& arguments,
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
+    if (prepare)
+        prepare(process);
     process.start(QStringLiteral(VEXLAR_PROGRAM), arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return {};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    const QByteArray output = process.readAllStandardOutput();
+    return {process.exitCode(), QString::fromUtf8(output), QString::fromUtf8(process.readAllStandardError()),
+            output};
 }
 
 QByteArray Contents(const QString& path) {
@@ -51,6 +67,34 @@ void Write(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// What is at the path, without following a link: f(ile), l(ink), p(ipe), d(irectory),
+// c(haracter device), s(ocket), or - for nothing; a file's bytes follow its letter.
+QByteArray Node(const QString& path) {
+    struct stat status {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return "-";
+    if (S_ISREG(status.st_mode))
+        return "f" + Contents(path);
+    return S_ISLNK(status.st_mode)    ? "l"
+           : S_ISFIFO(status.st_mode) ? "p"
+           : S_ISDIR(status.st_mode)  ? "d"
+           : S_ISCHR(status.st_mode)  ? "c"
+           : S_ISSOCK(status.st_mode) ? "s"
+                                      : "?";
+}
+
+// Every entry of the folder, and the two devices the tests write to, as Node() sees them.
+std::map<QString, QByteArray> Nodes(const QString& folder) {
+    std::map<QString, QByteArray> nodes;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        nodes[name] = Node(QDir(folder).filePath(name));
+    for (const char* device : {"/dev/null", "/dev/full"})
+        nodes[QLatin1String(device)] = Node(QLatin1String(device));
+    return nodes;
+}
+
+const QByteArray PngSignature("\x89PNG\r\n\x1a\n");
 
 const QByteArray InitialScene = "A = 0 0 0\nB = 5 0 0\nC = 5 5 0\nD = 0 5 0\n"
                                 "A' = 0 0 5\nB' = 5 0 5\nC' = 5 5 5\nD' = 0 5 5\n"
@@ -201,6 +245,163 @@ private slots:
             QCOMPARE(static_cast<uint8_t>(gif[at + 4]) | static_cast<uint8_t>(gif[at + 5]) << 8, hundredths);
         }
         QCOMPARE(extensions, 334);
+    }
+
+    // Writing replaces a regular file whole or leaves it byte for byte, writes a pipe or a device
+    // where it is, follows a link to its target, and refuses everything else: nothing else in
+    // the folder, and no device, is replaced or left half written.
+    void writeTargets_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("fileSizeLimit"); // bytes a file may grow to, as on a full disk; 0: any
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message"); // standard error's first line; empty: nothing
+        // The name in the folder that gets the picture: <reader> is the pipe's reader, <socket>
+        // the socket's listener, <output> standard output, empty nothing.
+        QTest::addColumn<QString>("written");
+        const auto row = [](const char* name, const QStringList& arguments, int limit, int exitCode,
+                            const QString& message, const QString& written) {
+            QTest::newRow(name) << arguments << limit << exitCode << message << written;
+        };
+        row("a new file", {"--export", "new.png"}, 0, Success, "", "new.png");
+        row("a file", {"--export", "old.png"}, 0, Success, "", "old.png");
+        row("a file, the disk full", {"--export", "old.png"}, 1000, Failure,
+            "vexlar: cannot write old.png: File too large", "");
+        row("a file, the disk full, GIF", {"--export", "old.gif"}, 1000, Failure,
+            "vexlar: cannot write old.gif: File too large", "");
+        row("a new file, the disk full", {"--export", "new.png"}, 1000, Failure,
+            "vexlar: cannot write new.png: File too large", "");
+        row("a link to a file", {"--export", "link.png"}, 0, Success, "", "old.png");
+        row("a pipe", {"--export", "pipe.png"}, 0, Success, "", "<reader>");
+        row("a local socket", {"--export", "socket.png"}, 0, Success, "", "<socket>");
+        row("standard output", {"--export", "/dev/stdout"}, 0, Success, "", "<output>");
+        row("a device", {"--export", "/dev/null"}, 0, Success, "", "");
+        row("a full device", {"--export", "/dev/full"}, 0, Failure,
+            "vexlar: cannot write /dev/full: No space left on device", "");
+        row("a link to a device", {"--export", "null.png"}, 0, Success, "", "");
+        row("a link to a full device", {"--export", "full.png"}, 0, Failure,
+            "vexlar: cannot write full.png: No space left on device", "");
+        row("a folder", {"--export", "folder.png"}, 0, Failure,
+            "vexlar: cannot write folder.png: it is a folder", "");
+        row("a link into a missing folder", {"--export", "dangling.png"}, 0, Failure,
+            "vexlar: cannot write dangling.png: No such file or directory", "");
+        row("a read-only folder", {"--export", "read-only/run.png"}, 0, Failure,
+            "vexlar: cannot write read-only/run.png: Permission denied", "");
+        row("the scene file", {"--export", "scene.png", "--scene", "scene.png"}, 0, Usage,
+            "vexlar: --export «scene.png» is the scene file «scene.png»: the pictures need a file of their "
+            "own",
+            "");
+        row("the scene file by another name", {"--export", "./link-to-scene.png", "scene.png"}, 0, Usage,
+            "vexlar: --export «./link-to-scene.png» is the scene file «scene.png»: the pictures need a file "
+            "of their own",
+            "");
+    }
+    void writeTargets() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, fileSizeLimit);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QFETCH(QString, written);
+        // The superuser writes into a read-only folder: the program runs as nobody there.
+        const bool asNobody = arguments.contains(QLatin1String("read-only/run.png")) && geteuid() == 0;
+
+        QTemporaryDir targets;
+        QVERIFY(targets.isValid());
+        const auto at = [&targets](const char* name) { return targets.filePath(QLatin1String(name)); };
+        Write(at("old.png"), "an old file");
+        Write(at("old.gif"), "an old file");
+        Write(at("scene.png"), InitialScene);
+        QVERIFY(mkfifo(QFile::encodeName(at("pipe.png")).constData(), 0600) == 0);
+        QVERIFY(QFile::link(QStringLiteral("old.png"), at("link.png")));
+        QVERIFY(QFile::link(QStringLiteral("scene.png"), at("link-to-scene.png")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), at("null.png")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), at("full.png")));
+        QVERIFY(QFile::link(QStringLiteral("missing/run.png"), at("dangling.png")));
+        QVERIFY(QDir(targets.path()).mkdir(QStringLiteral("folder.png")));
+        QVERIFY(QDir(targets.path()).mkdir(QStringLiteral("read-only")));
+        QVERIFY(QFile::setPermissions(at("read-only"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                           QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(targets.path(), QFile::permissions(targets.path()) | QFile::ExeOther));
+        // A listener that takes one connection; accept() does not wait for it, so a program that
+        // never connected fails the row.
+        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const auto closeListener = qScopeGuard([listener] { close(listener); });
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(at("socket.png"));
+        QVERIFY(std::size_t(socketPath.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+        QVERIFY(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        QVERIFY(listen(listener, 1) == 0);
+        std::map<QString, QByteArray> expected = Nodes(targets.path());
+
+        // A pipe waits for its writer; its reader is ready first, as in `vexlar … | cat`.
+        QProcess reader;
+        if (written == QLatin1String("<reader>")) {
+            reader.start(QStringLiteral("cat"), {at("pipe.png")});
+            QVERIFY(reader.waitForStarted());
+        }
+        const Outcome outcome =
+            RunVexlar(targets.path(), arguments, {}, [fileSizeLimit, asNobody](QProcess& process) {
+                process.setChildProcessModifier([fileSizeLimit, asNobody] {
+                    if (fileSizeLimit != 0) {
+                        // Beyond the limit a write fails with EFBIG, as on a full disk it fails with
+                        // ENOSPC, instead of ending the program.
+                        const rlimit limit{rlim_t(fileSizeLimit), rlim_t(fileSizeLimit)};
+                        setrlimit(RLIMIT_FSIZE, &limit);
+                        std::signal(SIGXFSZ, SIG_IGN);
+                    }
+                    constexpr uid_t Nobody = 65534;
+                    // A program that stayed the superuser would write, and the row fail.
+                    if (asNobody &&
+                        (setgroups(0, nullptr) != 0 || setgid(Nobody) != 0 || setuid(Nobody) != 0))
+                        _exit(127);
+                });
+            });
+        QCOMPARE(outcome.ExitCode, exitCode);
+        QCOMPARE(outcome.Errors.section(QLatin1Char('\n'), 0, 0), message);
+
+        QByteArray picture;
+        if (written == QLatin1String("<reader>")) {
+            QVERIFY(reader.waitForFinished(60000));
+            picture = reader.readAllStandardOutput();
+        } else if (written == QLatin1String("<socket>")) {
+            const int connection = accept(listener, nullptr, nullptr);
+            QVERIFY(connection >= 0);
+            char buffer[4096];
+            for (ssize_t got; (got = read(connection, buffer, sizeof buffer)) > 0;)
+                picture.append(buffer, got);
+            close(connection);
+        } else if (written == QLatin1String("<output>")) {
+            picture = outcome.OutputBytes;
+        } else if (!written.isEmpty()) {
+            picture = Contents(targets.filePath(written));
+            expected[written] = "f" + picture;
+        }
+        if (!written.isEmpty())
+            QVERIFY(picture.startsWith(arguments[1].endsWith(QLatin1String(".gif")) ? QByteArray("GIF89a")
+                                                                                    : PngSignature));
+        else
+            QCOMPARE(outcome.OutputBytes, QByteArray());
+        const std::map<QString, QByteArray> left = Nodes(targets.path());
+        for (const auto& [name, node] : left)
+            QVERIFY2(expected.count(name) == 1 && expected[name] == node, qPrintable(name));
+        QCOMPARE(left.size(), expected.size());
+    }
+
+    // Help and version that cannot reach standard output are a failure, with the reason.
+    void unwritableStandardOutputFails_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("help") << "--help";
+        QTest::newRow("version") << "--version";
+    }
+    void unwritableStandardOutputFails() {
+        QFETCH(QString, option);
+        const Outcome outcome = RunVexlar(folder_.path(), {option}, {}, [](QProcess& process) {
+            process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        });
+        QCOMPARE(outcome.ExitCode, Failure);
+        QCOMPARE(outcome.Errors,
+                 QStringLiteral("vexlar: cannot write to standard output: No space left on device\n"));
     }
 
 private:
