@@ -1,0 +1,51 @@
+// The run controls as actions of a window, kept in step with the runs.
+
+#include "RunControlActions.h"
+
+#include "RunControl.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
+RunControlActions::RunControlActions(QWidget& window, RunControl& control, const Keys& keys)
+    : QObject(&window), control_(control) {
+    setObjectName(QStringLiteral("RunControlActions"));
+    place_ = new QAction(this);
+    place_->setEnabled(false);
+    // No mnemonics: the edit boxes' menus already give P, U, R and T to their own entries.
+    pause_ = new QAction(tr("Pause"), this);
+    pause_->setShortcuts(keys.Pause);
+    connect(pause_, &QAction::triggered, &control_, &RunControl::TogglePause);
+    step_ = new QAction(tr("Step one frame"), this);
+    step_->setShortcuts(keys.Step);
+    connect(step_, &QAction::triggered, &control_, &RunControl::Step);
+    stop_ = new QAction(tr("Stop"), this);
+    stop_->setShortcuts(keys.Stop);
+    connect(stop_, &QAction::triggered, &control_, &RunControl::Stop);
+    for (QAction* action : {pause_, step_, stop_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(action);
+    }
+    connect(&control_, &RunControl::Changed, this, &RunControlActions::Follow);
+    Follow();
+}
+
+void RunControlActions::AddTo(QMenu& menu) const {
+    if (!control_.IsRunning())
+        return;
+    if (!menu.isEmpty())
+        menu.addSeparator();
+    menu.addActions({place_, pause_, step_, stop_});
+}
+
+void RunControlActions::Follow() {
+    // Without a run the keys fall through to the window as if these actions were not there.
+    const bool running = control_.IsRunning() && !control_.Stopping();
+    const bool paused = running && control_.IsPaused();
+    place_->setText(control_.PlaceLine());
+    pause_->setText(paused ? tr("Resume") : tr("Pause"));
+    pause_->setEnabled(running);
+    step_->setEnabled(paused);
+    stop_->setEnabled(running);
+}
