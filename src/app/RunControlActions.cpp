@@ -2,6 +2,7 @@
 
 #include "RunControlActions.h"
 
+#include "ControlPanel.h"
 #include "RunControl.h"
 
 #include <QAction>
@@ -16,13 +17,18 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
     // No mnemonics: the edit boxes' menus already give P, U, R and T to their own entries.
     pause_ = new QAction(tr("Pause"), this);
     pause_->setShortcuts(keys.Pause);
-    connect(pause_, &QAction::triggered, &control_, &RunControl::TogglePause);
+    // Each answers within the panel's failure boundary, as every handler of the program does.
+    const auto handle = [this](void (RunControl::*control)()) {
+        return
+            [this, control] { Control_Panel->ReportFailuresOf([this, control] { (control_.*control)(); }); };
+    };
+    connect(pause_, &QAction::triggered, this, handle(&RunControl::TogglePause));
     step_ = new QAction(tr("Step one frame"), this);
     step_->setShortcuts(keys.Step);
-    connect(step_, &QAction::triggered, &control_, &RunControl::Step);
+    connect(step_, &QAction::triggered, this, handle(&RunControl::Step));
     stop_ = new QAction(tr("Stop"), this);
     stop_->setShortcuts(keys.Stop);
-    connect(stop_, &QAction::triggered, &control_, &RunControl::Stop);
+    connect(stop_, &QAction::triggered, this, handle(&RunControl::Stop));
     for (QAction* action : {pause_, step_, stop_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window.addAction(action);
