@@ -125,6 +125,33 @@ private slots:
         QCOMPARE(Draw3D->windowTitle(), QStringLiteral("Vexlar"));
     }
 
+    // Resumed between two ticks, as a click resumes it, a run waits for the next tick: the ticks
+    // that came while it was paused are spent. The test holds the ticks back meanwhile.
+    void resumeWaitsForTheNextTick() {
+        std::optional<TickDriver> driver;
+        std::vector<uint8_t> paused, afterResume;
+        driver.emplace([&](int tick) {
+            if (tick != 150)
+                return;
+            Runs().Pause();
+            PostToEventLoop([&] {
+                paused = RasterBytes(Draw3D->Bitmap());
+                driver.reset();
+                Runs().Resume();
+                PostToEventLoop([&] {
+                    afterResume = RasterBytes(Draw3D->Bitmap());
+                    driver.emplace();
+                });
+            });
+        });
+        Control_Panel->Start_Button->click();
+        QVERIFY(!paused.empty());
+        QVERIFY(afterResume == paused);
+        // Frame 150 went on at the first tick after the resume, and every later frame at its own.
+        QCOMPARE(driver->Ticks(), AnimationRun::Frames - 150 + 1);
+        QCOMPARE(HashOf(Draw3D->Bitmap()), pictures_.back());
+    }
+
     // Paused at picture K, each step shows picture K + 1 of the export and stays paused; steps
     // asked for at once each take their frame. The last step is the run's final erase.
     void stepAdvancesExactlyOneFrame_data() {
