@@ -137,11 +137,14 @@ void RunControl::Announce() {
             Draw3D->setWindowTitle(
                 tr("%1 – paused at %2").arg(plainCaption_, QString::fromStdString(Place().Text())));
         }
-        // Qt tells no screen reader of a new caption; the window's name is what they read out.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        // Qt 6.4 tells no screen reader of a new caption (6.8 does itself), and the window's name
+        // is what they read out.
         if (Draw3D->windowTitle() != before) {
             QAccessibleEvent nameChange(Draw3D, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&nameChange);
         }
+#endif
     }
     emit Changed();
 }
