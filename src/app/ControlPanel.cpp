@@ -11,6 +11,7 @@
 #include "NumberText.h"
 #include "PanelFont.h"
 #include "PanelScene.h"
+#include "RunControl.h"
 #include "RunFaultCause.h"
 #include "SpeedBarStyle.h"
 #include "VexlarVersion.h"
@@ -59,7 +60,7 @@ template <typename Action> void HandleFailures(Action action) {
     try {
         action();
     } catch (const RunAbandoned&) {
-        // "Exit" was clicked: the run just ends, without a word.
+        // "Exit" or "Stop" was clicked: the run just ends, without a word.
     } catch (const FieldFailure& failure) {
         ReportFailure(QString::fromStdString(failure.what()));
         if (QLineEdit* field = failure.Field()) {
@@ -97,6 +98,7 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
     StaticText18->setToolTip(QStringLiteral("Vexlar version %1").arg(QLatin1String(VexlarVersion)));
     StaticText19->setToolTip(QStringLiteral("Type numbers with a decimal point, as in -0.4 or 1e-3"));
     move(PanelPlace);
+    runs_ = new RunControl(this);
 
     // A timer is no widget, so the form description cannot hold it.
     Timer1 = new QTimer(this);
@@ -182,16 +184,20 @@ void WaitForTick() {
     // The screen takes what the last frame drew, erase and draw together.
     RepaintView();
     TickFlag = false;
-    // Blocks while nothing is pending, so a run costs no processor time between frames.
+    RunControl& runs = Control_Panel->Runs();
+    runs.Waiting();
+    // Blocks while nothing is pending, so a run costs no processor time between frames, and a
+    // paused one none at all. A step asked for goes once the events at hand are dispatched.
     do {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (Control_Panel->ExitRequested())
+        QCoreApplication::processEvents(runs.StepPending() ? QEventLoop::AllEvents
+                                                           : QEventLoop::WaitForMoreEvents);
+        if (Control_Panel->ExitRequested() || runs.Stopping())
             throw RunAbandoned{};
-    } while (!TickFlag);
+    } while (!runs.FrameMayGo());
 }
 
 void TControl_Panel::Movies() {
-    if (exitRequested_ || runDepth_ >= MaxRunNesting)
+    if (exitRequested_ || runs_->Stopping() || runDepth_ >= MaxRunNesting)
         return;
     // The run reads the panel only after it has cleared the picture, so every field is checked
     // first: a refused "Start" leaves the picture, the box and a run under way as they were.
@@ -229,6 +235,7 @@ void TControl_Panel::Run() {
     };
     PanelRun host;
     AnimationRun run(*Draw3D, Box, NewBox, host);
+    const RunControl::Entry entry(*runs_, run);
     try {
         run.Run();
     } catch (const FloatFault& fault) {
@@ -259,6 +266,7 @@ void TControl_Panel::Timer1Timer() {
 
 void TControl_Panel::ViewWindowClosed() {
     quitRequested_ = true;
+    runs_->ResumeAll(); // the runs finish, and the program ends after them
     if (runDepth_ == 0)
         QCoreApplication::exit(0);
 }

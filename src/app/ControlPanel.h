@@ -17,6 +17,7 @@
 
 class QLineEdit;
 class QTimer;
+class RunControl;
 
 // A field of the panel whose text is not a number, or whose number is too large for a double.
 // It names the field so the panel can hand it back to the user.
@@ -29,7 +30,8 @@ private:
     QPointer<QLineEdit> field_;
 };
 
-// Thrown out of a run's wait once "Exit" was clicked, so every run unwinds without another frame.
+// Thrown out of a run's wait once "Exit" or "Stop" was clicked, so every run unwinds without
+// another frame.
 struct RunAbandoned {};
 
 class TControl_Panel : public QWidget, public Ui::TControl_Panel {
@@ -57,6 +59,8 @@ public:
     void ReportFailuresOf(const std::function<void()>& action);
 
     int RunDepth() const { return runDepth_; }
+    // Pause, step and stop of the runs under way.
+    RunControl& Runs() { return *runs_; }
     bool QuitRequested() const { return quitRequested_; }
     bool ExitRequested() const { return exitRequested_; }
 
@@ -76,6 +80,7 @@ private:
     void Run();
     void KeepOuterSize();
 
+    RunControl* runs_ = nullptr;
     int runDepth_ = 0;
     bool quitRequested_ = false;
     bool exitRequested_ = false;

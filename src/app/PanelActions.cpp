@@ -7,6 +7,8 @@
 #include "FailureReport.h"
 #include "FileChooser.h"
 #include "PanelScene.h"
+#include "RunControl.h"
+#include "RunControlActions.h"
 #include "SceneFileAccess.h"
 
 #include <QAction>
@@ -65,6 +67,12 @@ PanelActions::PanelActions(TControl_Panel& panel) : QObject(&panel), panel_(pane
     }
     AddContextMenuKeys(panel_);
 
+    // The run controls. Typing in the edit boxes keeps every printable key, the arrows and
+    // Escape, and Enter and Space belong to "Start", so only Pause works here, on Ctrl+P or the
+    // Pause key; Step and Stop are in the menu and on the view window's keys.
+    runControls_ = new RunControlActions(
+        panel_, panel_.Runs(), {{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)}, {}, {}});
+
     // A right click on a label, a button or the bar climbs to the panel.
     panel_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&panel_, &QWidget::customContextMenuRequested, this,
@@ -91,6 +99,7 @@ QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
         menu->addSeparator();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions({open_, saveAs_});
+    runControls_->AddTo(*menu);
     menu->popup(globalPlace);
     return menu;
 }

@@ -10,6 +10,7 @@
 class QAction;
 class QMenu;
 class QWidget;
+class RunControlActions;
 class TControl_Panel;
 
 // The extension and file type of scene files, for the dialogs.
@@ -42,4 +43,5 @@ private:
     TControl_Panel& panel_;
     QAction* open_ = nullptr;
     QAction* saveAs_ = nullptr;
+    RunControlActions* runControls_ = nullptr;
 };

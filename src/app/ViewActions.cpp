@@ -10,6 +10,8 @@
 #include "FileWriting.h"
 #include "Graph3d_2005.h"
 #include "PanelScene.h"
+#include "RunControl.h"
+#include "RunControlActions.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
 
@@ -61,6 +63,14 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
         view_.addAction(action);
     }
     AddContextMenuKeys(view_);
+
+    // The run controls. The picture's window takes no typing, so the keys a player uses are
+    // free here: Pause and Ctrl+P as in the panel, then "." and Right for a frame, Escape to stop.
+    runControls_ = new RunControlActions(view_, Control_Panel->Runs(),
+                                         {{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)},
+                                          {QKeySequence(Qt::Key_Period), QKeySequence(Qt::Key_Right)},
+                                          {QKeySequence(Qt::Key_Escape)}});
+
     view_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& place) { ShowMenu(view_.mapToGlobal(place)); });
@@ -72,6 +82,10 @@ QMenu* ViewActions::ShowMenu(const QPoint& globalPlace) {
     auto* menu = new QMenu(&view_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions({copy_, save_, export_});
+
+    // While a run is on: where it is, and its controls.
+    runControls_->AddTo(*menu);
+
     menu->popup(globalPlace);
     return menu;
 }

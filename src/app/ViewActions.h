@@ -8,6 +8,7 @@
 
 class QAction;
 class QMenu;
+class RunControlActions;
 class TDraw3D;
 
 class ViewActions : public QObject {
@@ -39,6 +40,7 @@ private:
     QAction* copy_ = nullptr;
     QAction* save_ = nullptr;
     QAction* export_ = nullptr;
+    RunControlActions* runControls_ = nullptr;
     int progressDelay_ = 250; // an export takes about a tenth of a second; no flash for it
     bool exporting_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include "AppTestSupport.h"
 
+#include "RunControl.h"
+
 #include <QTest>
 #include <QWindow>
 
@@ -39,7 +41,8 @@ void Ask(Request request) {
 }
 
 // The child: the program body as main runs it, with a run started and a request made.
-[[noreturn]] void RunChild(Request request, int requestAtTick, int reportPipe) {
+// With pauseAt, the run is paused in that frame's wait, before the request.
+[[noreturn]] void RunChild(Request request, int requestAtTick, int pauseAt, int reportPipe) {
     alarm(60); // A program that fails to end is killed, and the parent sees the signal.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,6 +70,8 @@ void Ask(Request request) {
                 return;
             }
             driver.emplace([&](int tick) {
+                if (tick == pauseAt)
+                    Control_Panel->Runs().Pause();
                 if (tick == requestAtTick)
                     QMetaObject::invokeMethod(qApp, makeRequest, Qt::QueuedConnection);
                 if (tick == 333)
@@ -98,14 +103,14 @@ struct ChildOutcome {
     ChildReport Report;
 };
 
-ChildOutcome RunProgramInChild(Request request, int requestAtTick) {
+ChildOutcome RunProgramInChild(Request request, int requestAtTick, int pauseAt = 0) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return {};
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        RunChild(request, requestAtTick, pipeEnds[1]);
+        RunChild(request, requestAtTick, pauseAt, pipeEnds[1]);
     }
     close(pipeEnds[1]);
     ChildOutcome outcome;
@@ -152,6 +157,23 @@ private slots:
         QVERIFY(outcome.Report.BothShownAtLastFrame);
         QVERIFY(outcome.Report.RunCompleted);
         QVERIFY(outcome.Report.ViewShownAtEnd); // closing it only asked the program to end
+    }
+
+    // A paused run keeps both meanings: "Exit" ends the program at once, and closing the view
+    // window lets the runs finish, then ends it.
+    void endingWhilePaused() {
+        const ChildOutcome exited = RunProgramInChild(Request::Exit, 5, 3);
+        QVERIFY(exited.ExitedNormally && exited.Reported);
+        QCOMPARE(exited.Report.ProgramResult, 0);
+        QVERIFY(!exited.Report.RasterChangedAfterRequest);
+        QVERIFY(!exited.Report.RunCompleted);
+
+        const ChildOutcome closed = RunProgramInChild(Request::CloseViewWindow, 5, 3);
+        QVERIFY(closed.ExitedNormally && closed.Reported);
+        QCOMPARE(closed.Report.ProgramResult, 0);
+        QVERIFY(closed.Report.Ticks > 333); // the paused ticks besides the run's own
+        QVERIFY(closed.Report.RunCompleted);
+        QVERIFY(closed.Report.ViewShownAtEnd);
     }
 
     void endingWithNoRun_data() {

@@ -1,5 +1,6 @@
 // Vexlar on a real X server, driven from outside as a user drives it: start-up, a whole run,
-// a malformed number, "Exit" and window closes during a run, and a burst of clicks on "Start".
+// a malformed number, "Exit" and window closes during a run, a burst of clicks on "Start", and
+// a run paused, stepped, resumed and stopped from the keyboard.
 
 #include "ExpectedView.h"
 #include "UserInput.h"
@@ -8,6 +9,7 @@
 #include "XvfbServer.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -54,9 +56,15 @@ private slots:
     void closingTheViewLetsTheRunFinishThenEnds();
     void closingThePanelHidesItAndTheRunGoesOn();
     void twentyFastClicksOnStart();
+    void keysPauseStepResumeAndStopARun();
 
 private:
     QPoint OnPanel(QPoint clientPoint) const { return panel_.Geometry.topLeft() + clientPoint; }
+    QPoint OnView(QPoint clientPoint) const { return view_.Geometry.topLeft() + clientPoint; }
+    // The picture the view window's caption says a paused run shows; 0 when it says no pause.
+    int PausedPicture() const;
+    // The height of the context menu that opens on the Menu key, closed again with Escape.
+    int MenuHeight();
     Picture ViewShows() const;
     bool ViewShowsSomething() const { return !ViewShows().IsAll(Picture::White); }
     std::optional<TopLevelWindow> OtherMappedWindow() const;
@@ -305,6 +313,86 @@ void EndToEndTest::twentyFastClicksOnStart() {
 
     QVERIFY(input_->Click(OnPanel(ExitButton)));
     QVERIFY2(vexlar_.EndedWithCodeZero(AtOnceDeadline), qPrintable(vexlar_.Said()));
+}
+
+int EndToEndTest::PausedPicture() const {
+    const std::optional<TopLevelWindow> view = screen_.Window(view_.Id);
+    static const QRegularExpression paused(QStringLiteral("^Vexlar – paused at picture (\\d+) of 334 \\("));
+    const QRegularExpressionMatch match = paused.match(view ? view->Title : QString());
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+int EndToEndTest::MenuHeight() {
+    std::optional<TopLevelWindow> menu;
+    if (!input_->Key(QStringLiteral("Menu")) ||
+        !screen_.WaitUntil([&] { return (menu = OtherMappedWindow()).has_value(); }, ReactionDeadline))
+        return 0;
+    // The menu takes the Escape: the run under it goes on as it was.
+    if (!input_->Key(QStringLiteral("Escape")) ||
+        !screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline))
+        return 0;
+    return menu->Geometry.height();
+}
+
+void EndToEndTest::keysPauseStepResumeAndStopARun() {
+    QVERIFY(input_->Click(OnPanel(StartButton)));
+    QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
+             qPrintable(vexlar_.Said()));
+
+    // Ctrl+P in the panel, where "Start" has the focus, pauses the run.
+    QVERIFY(input_->Key(QStringLiteral("ctrl+p")));
+    int paused = 0;
+    QVERIFY(screen_.WaitUntil([&] { return (paused = PausedPicture()) > 0; }, ReactionDeadline));
+    // The view takes the keys once clicked; the run stays where it was.
+    QVERIFY(input_->Click(OnView(QPoint(250, 250))));
+    QVERIFY(screen_.WaitUntil([this] { return screen_.FocusWindow() == view_.Id; }, ReactionDeadline));
+    QCOMPARE(PausedPicture(), paused);
+
+    // "." and Right each show the next picture, and the run stays paused.
+    QVERIFY(input_->Key(QStringLiteral("period")));
+    QVERIFY(screen_.WaitUntil([&] { return PausedPicture() == paused + 1; }, ReactionDeadline));
+    QVERIFY(input_->Key(QStringLiteral("Right")));
+    QVERIFY(screen_.WaitUntil([&] { return PausedPicture() == paused + 2; }, ReactionDeadline));
+
+    // The Pause key resumes: the caption is the plain one and the pictures move again.
+    const Picture stepped = ViewShows();
+    QVERIFY(input_->Key(QStringLiteral("Pause")));
+    QVERIFY(
+        screen_.WaitUntil([&] { return screen_.Window(view_.Id)->Title == ViewTitle; }, ReactionDeadline));
+    QVERIFY(screen_.WaitUntil([&] { return !(ViewShows() == stepped); }, ReactionDeadline));
+
+    // Paused again from the view, the menu holds the run's controls; Escape stops the run, and
+    // the picture stays as it was.
+    QVERIFY(input_->Key(QStringLiteral("ctrl+p")));
+    QVERIFY(screen_.WaitUntil([&] { return PausedPicture() > paused + 2; }, ReactionDeadline));
+    // The pause's picture, once the screen has it: two grabs in a row agree.
+    Picture held = ViewShows();
+    QVERIFY(screen_.WaitUntil(
+        [&] {
+            Picture now = ViewShows();
+            const bool settled = now == held;
+            held = std::move(now);
+            return settled;
+        },
+        ReactionDeadline));
+    const int menuDuringRun = MenuHeight();
+    QVERIFY(menuDuringRun > 0);
+    QVERIFY(PausedPicture() > 0);
+    QVERIFY(input_->Key(QStringLiteral("Escape")));
+    QVERIFY(
+        screen_.WaitUntil([&] { return screen_.Window(view_.Id)->Title == ViewTitle; }, ReactionDeadline));
+    QVERIFY(ViewShows() == held);
+    const int menuAfterStop = MenuHeight();
+    QVERIFY2(menuAfterStop > 0 && menuAfterStop < menuDuringRun,
+             qPrintable(QStringLiteral("menu %1 pixels high during the run, %2 after it")
+                            .arg(menuDuringRun)
+                            .arg(menuAfterStop)));
+    // The menu stood over the picture; once repainted it is the one the pause held.
+    QVERIFY(screen_.WaitUntil([&] { return ViewShows() == held; }, ReactionDeadline));
+    QVERIFY(!OtherMappedWindow());
+
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
 }
 
 QTEST_GUILESS_MAIN(EndToEndTest)
