@@ -92,7 +92,7 @@ const char* FileKind(std::string_view content) {
             return signature.Kind;
     if (content.substr(0, 2) == "\xFF\xFE" || content.substr(0, 2) == "\xFE\xFF")
         return "the file is UTF-16 text: save it as UTF-8";
-    if (content.substr(0, 4) == "RIFF" && content.substr(8, 4) == "WEBP")
+    if (content.size() >= 12 && content.substr(0, 4) == "RIFF" && content.substr(8, 4) == "WEBP")
         return "not a scene file: it is WebP image data";
     return nullptr;
 }

@@ -28,7 +28,7 @@ struct SceneFileReading {
     Scene Texts;          // as written, when IsScene
     SceneNumbers Numbers; // their values, when IsScene
     int Line = 0;         // 1-based line of the first fault; 0 when the fault is the whole file's
-    std::string Problem;  // what is wrong there, naming the key; printable, one line
+    std::string Problem;  // what is wrong there, naming the key; one line, no control but a tab
 };
 
 SceneFileReading ReadSceneFile(std::string_view content);

@@ -188,6 +188,11 @@ private slots:
             << "not a scene file: it is PNG image data";
         QTest::newRow("a GIF picture")
             << QByteArray("GIF89a\x01\0\x01\0", 10) << 0 << "not a scene file: it is GIF image data";
+        QTest::newRow("a WebP picture")
+            << QByteArray("RIFF\x24\0\0\0WEBPVP8 ", 16) << 0 << "not a scene file: it is WebP image data";
+        // Too short for the signature it starts: refused by its first line like any other text.
+        QTest::newRow("the start of a RIFF header")
+            << QByteArray("RIFF") << 1 << "a scene line reads «key = numbers», and this one has no «=»";
         QTest::newRow("a JPEG picture")
             << QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10) << 0 << "not a scene file: it is JPEG image data";
         QTest::newRow("a PDF document")

@@ -1,10 +1,11 @@
 // A libFuzzer target for the scene file reader. Its judge checks what must hold of any input:
 // an accepted file holds every key once with numbers the number reader reads to the same
 // values, and writes back to itself; a refused file names a line of the file and a printable
-// problem, names the first faulty line (cut before it, the file fails no earlier), and line
-// ends, a byte-order mark or a comment line added at the end change nothing of the verdict. A
-// file refused whole, as a picture or UTF-16 text, names no line; its bytes, not its lines,
-// tell what it is, so other line ends may tell otherwise.
+// problem (a tab in a quote stays, as the gap it makes), names the first faulty line (cut
+// before it, the file fails no earlier), and line ends, a byte-order mark or a comment line
+// added at the end change nothing of the verdict. A file refused whole, as a picture or UTF-16
+// text, names no line; its bytes, not its lines, tell what it is, so other line ends may tell
+// otherwise.
 
 #include "Arithmetic.h"
 #include "NumberText.h"
@@ -46,7 +47,8 @@ void JudgeAccepted(const SceneFileReading& reading) {
         const NumberReading number = ReadNumber(reading.Texts.Texts[field]);
         Require(number.IsNumber, "an accepted text is no number");
         Require(number.Value == reading.Numbers.Values[field] ||
-                    (number.Value != number.Value && reading.Numbers.Values[field] != reading.Numbers.Values[field]),
+                    (number.Value != number.Value &&
+                     reading.Numbers.Values[field] != reading.Numbers.Values[field]),
                 "an accepted text reads to another value");
     }
     Require(reading.Texts.Speed >= MinSpeed && reading.Texts.Speed <= MaxSpeed, "speed out of range");
@@ -65,7 +67,8 @@ void JudgeRefused(std::string_view content, const SceneFileReading& reading) {
             "the line is not in the file");
     Require(!reading.Problem.empty(), "no problem said");
     for (const char byte : reading.Problem)
-        Require(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F, "a control character in the problem");
+        Require((static_cast<unsigned char>(byte) >= 0x20 || byte == '\t') && byte != 0x7F,
+                "a control character in the problem");
     if (content.size() > MaxSceneFileSize || reading.Line <= 1)
         return;
     // Cut before the faulty line, the file holds no earlier fault: it reads or misses a key.
@@ -103,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Require(SameVerdict(reading, ReadSceneFile("\xEF\xBB\xBF" + std::string(content))),
                 "a byte-order mark changes the verdict");
     if (reading.IsScene) {
-        const std::string withComment = std::string(content) + (content.empty() || content.back() == '\n' ? "" : "\n") + "# end\n";
+        const std::string withComment =
+            std::string(content) + (content.empty() || content.back() == '\n' ? "" : "\n") + "# end\n";
         Require(SameVerdict(reading, ReadSceneFile(withComment)), "a comment line changes the verdict");
     }
     return 0;
