@@ -1,5 +1,6 @@
-// Wording the report on a refused number: the quote, where the fault lies, and the name of every
-// invisible character the quote shows, so none is left to guess.
+// Wording numbers for the user: the report on a refused number (the quote, where the fault
+// lies, and the name of every invisible character the quote shows, so none is left to guess),
+// and a computed number written as plainly as its size allows.
 
 #include "NumberTextReport.h"
 

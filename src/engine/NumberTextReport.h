@@ -1,7 +1,7 @@
 #pragma once
 // What to tell the user about a text typed where a number belongs and refused, with the text
-// quoted as QuotedText quotes it. The panel puts "The field «A, x» " before it; the scene file
-// reader puts the field's name.
+// quoted as QuotedText quotes it: the panel puts "The field «A, x» " before it, the scene file
+// reader the field's name. And how a number the program computed is written in a report.
 
 #include "NumberText.h"
 
