@@ -8,6 +8,7 @@
 #include "FailureReport.h"
 #include "FileWriting.h"
 #include "GifAnimation.h"
+#include "QuotedText.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
 #include "SceneFileAccess.h"
@@ -80,6 +81,11 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
     return kept;
 }
 
+// What the user typed, quoted as every report quotes it.
+QString Quoted(const QString& typed) {
+    return QString::fromStdString(QuotedText::Guillemets(typed.toStdString()));
+}
+
 CommandLine Refusal(const QString& text) {
     CommandLine command;
     command.What = CommandLine::Refuse;
@@ -137,22 +143,31 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return command;
     }
 
+    // Each option once: a second value would otherwise be dropped without a word.
+    for (const QCommandLineOption* option : {&scene, &output, &speed, &frame}) {
+        const qsizetype times = parser.values(*option).size();
+        if (times > 1)
+            return Refusal(QStringLiteral("--%1 is given %2 times; give it once")
+                               .arg(option->names().constFirst(), QString::number(times)));
+    }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return Refusal(QStringLiteral("one scene file at most, not %1").arg(files.size()));
     if (!files.isEmpty() && parser.isSet(scene))
         return Refusal(QStringLiteral("a scene file given twice, as --scene and as %1").arg(files[0]));
-    command.ScenePath = files.isEmpty() ? parser.value(scene) : files[0];
-    if (parser.isSet(scene) && command.ScenePath.isEmpty())
-        return Refusal(QStringLiteral("--scene needs the path of a scene file"));
+    // An empty path names no file, as the option or alone: it never means the initial scene.
+    if (parser.isSet(scene) || !files.isEmpty()) {
+        command.ScenePath = files.isEmpty() ? parser.value(scene) : files[0];
+        if (command.ScenePath.isEmpty())
+            return Refusal(QStringLiteral("the scene file's path is empty"));
+    }
 
     if (parser.isSet(speed)) {
         command.Speed = ReadWholeNumber(parser.value(speed), MinSpeed, MaxSpeed);
         if (command.Speed == 0)
-            return Refusal(QStringLiteral("--speed takes a whole number from %1 to %2, not «%3»")
-                               .arg(MinSpeed)
-                               .arg(MaxSpeed)
-                               .arg(parser.value(speed)));
+            return Refusal(
+                QStringLiteral("--speed takes a whole number from %1 to %2, not %3")
+                    .arg(QString::number(MinSpeed), QString::number(MaxSpeed), Quoted(parser.value(speed))));
     }
 
     if (!parser.isSet(output)) {
@@ -168,17 +183,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const bool png = (command.OutputPath.contains(QLatin1Char('.')) && ending == QLatin1String("png")) ||
                      (!gif && IsStream(command.OutputPath));
     if (!gif && !png)
-        return Refusal(QStringLiteral("--export writes .gif or .png files; «%1» ends in neither")
-                           .arg(command.OutputPath));
+        return Refusal(QStringLiteral("--export writes .gif or .png files; %1 ends in neither")
+                           .arg(Quoted(command.OutputPath)));
     if (parser.isSet(frame)) {
         if (!png)
             return Refusal(
                 QStringLiteral("--frame picks one picture for a .png file; a .gif holds them all"));
         command.Frame = ReadWholeNumber(parser.value(frame), 1, AnimationRun::Pictures);
         if (command.Frame == 0)
-            return Refusal(QStringLiteral("--frame takes a picture from 1 to %1, not «%2»")
-                               .arg(AnimationRun::Pictures)
-                               .arg(parser.value(frame)));
+            return Refusal(QStringLiteral("--frame takes a picture from 1 to %1, not %2")
+                               .arg(QString::number(AnimationRun::Pictures), Quoted(parser.value(frame))));
     }
     if (!command.ScenePath.isEmpty() && NamesTheSameFile(command.OutputPath, command.ScenePath))
         return Refusal(

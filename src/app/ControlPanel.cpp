@@ -7,8 +7,8 @@
 #include "Arithmetic.h"
 #include "FailureReport.h"
 #include "Graph3d_2005.h"
-#include "MalformedFieldMessage.h"
 #include "NumberText.h"
+#include "NumberTextReport.h"
 #include "PanelFont.h"
 #include "PanelScene.h"
 #include "RunControl.h"
@@ -23,7 +23,7 @@
 #include <QWindow>
 
 #include <array>
-#include <string_view>
+#include <string>
 
 TControl_Panel* Control_Panel = nullptr;
 TBox Box;
@@ -39,18 +39,19 @@ constexpr QPoint PanelPlace(34, 42);
 constexpr QPoint ViewPlace(400, 40);
 
 // Reads one edit box by the program's number rule. A text that is no number, or a number
-// too large for a double, stops the reading with a failure naming the field.
-double ReadField(QLineEdit* field, const QString& fieldName) {
-    const QString text = field->text();
-    const QByteArray bytes = text.toUtf8();
+// too large for a double, stops the reading with a failure naming the field and its text; an
+// overflow keeps the fault's own text first, as every arithmetic fault's report starts.
+double ReadField(QLineEdit* field, const std::string& fieldName) {
+    const std::string text = field->text().toStdString();
+    const std::string theField = "The field «" + fieldName + "» ";
     NumberReading reading;
     try {
-        reading = ReadNumber(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        reading = ReadNumber(text);
     } catch (const FloatFault& fault) {
-        throw FieldFailure(field, fault.what());
+        throw FieldFailure(field, std::string(fault.what()) + ". " + theField + TooLargeReport(text));
     }
     if (!reading.IsNumber)
-        throw FieldFailure(field, MalformedFieldMessage(fieldName, text, reading).toStdString());
+        throw FieldFailure(field, theField + NotANumberReport(text, reading));
     return reading.Value;
 }
 
@@ -147,8 +148,7 @@ std::array<QLineEdit*, SceneFieldCount> TControl_Panel::SceneFields() {
 }
 
 double TControl_Panel::ReadSceneField(int field) {
-    return ReadField(SceneFields()[static_cast<std::size_t>(field)],
-                     QString::fromStdString(SceneFieldName(field)));
+    return ReadField(SceneFields()[static_cast<std::size_t>(field)], SceneFieldName(field));
 }
 
 void TControl_Panel::ReportFailuresOf(const std::function<void()>& action) {

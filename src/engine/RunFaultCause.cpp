@@ -5,6 +5,7 @@
 #include "RunFaultCause.h"
 
 #include "AnimationRun.h"
+#include "NumberTextReport.h"
 #include "Scene.h"
 #include "ViewEngine.h"
 
@@ -53,13 +54,9 @@ std::string Rounded(double value, int figures) {
     return TidyExponent(std::string(buffer.data(), result.ptr));
 }
 
-// How far outside, in window widths: millions and billions in words, more as a power of ten.
+// How far outside, in window widths, as plainly as a number can be written.
 std::string Distance(Extended widths) {
-    if (widths < 1e9L)
-        return Rounded(static_cast<double>(widths / 1e6L), 2) + " million";
-    if (widths < 1e12L)
-        return Rounded(static_cast<double>(widths / 1e9L), 2) + " billion";
-    return Rounded(static_cast<double>(widths), 2);
+    return PlainNumber(static_cast<double>(widths));
 }
 
 std::string Point(const TPoint3D& point, bool exact) {

@@ -5,10 +5,13 @@
 
 #include "Arithmetic.h"
 #include "NumberText.h"
+#include "NumberTextReport.h"
+#include "QuotedText.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,7 +19,6 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view SpeedKey = "speed";
-constexpr std::size_t LongestQuote = 40; // characters of a token quoted in a problem
 
 bool IsBlank(char character) {
     return character == ' ' || character == '\t';
@@ -45,81 +47,86 @@ std::vector<std::string_view> Tokens(std::string_view text) {
     return tokens;
 }
 
-// The length of the UTF-8 sequence at the start of text, or 0 when it is not well-formed
-// (overlong forms, surrogates and code points beyond U+10FFFF included).
-std::size_t SequenceLength(std::string_view text, char32_t* codePoint = nullptr) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        length = 1, value = lead;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-        length = 2, value = lead & 0x1F, smallest = 0x80;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        length = 3, value = lead & 0x0F, smallest = 0x800;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
-        length = 4, value = lead & 0x07, smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() < length)
-        return 0;
-    for (std::size_t index = 1; index < length; ++index) {
-        const auto next = static_cast<unsigned char>(text[index]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value < 0xE000))
-        return 0;
-    if (codePoint != nullptr)
-        *codePoint = value;
-    return length;
-}
-
-bool IsUtf8(std::string_view text) {
-    while (!text.empty()) {
-        const std::size_t length = SequenceLength(text);
-        if (length == 0)
-            return false;
-        text.remove_prefix(length);
-    }
-    return true;
-}
-
-// A token as a problem quotes it: printable ASCII as it is, any other character by its code
-// point, so that a message never carries a control sequence to the user's terminal. A long
-// token is cut, saying so.
+// A token as a problem quotes it, as every report quotes what the user typed: any invisible
+// character by its code point, so that a message never carries a control sequence to the
+// user's terminal, and a long token shortened around its end.
 std::string Quote(std::string_view token) {
-    std::string quote = "«";
-    std::size_t characters = 0;
-    while (!token.empty()) {
-        if (characters == LongestQuote) {
-            quote += "…";
-            break;
-        }
-        char32_t codePoint = 0;
-        const std::size_t length = std::max<std::size_t>(SequenceLength(token, &codePoint), 1);
-        if (codePoint >= 0x20 && codePoint < 0x7F) {
-            quote += static_cast<char>(codePoint);
-        } else {
-            std::array<char, 16> name{};
-            std::snprintf(name.data(), name.size(), "<U+%04X>", static_cast<unsigned>(codePoint));
-            quote += name.data();
-        }
-        token.remove_prefix(length);
-        ++characters;
-    }
-    return quote + "»";
+    return QuotedText::Guillemets(token);
 }
 
-// 1-based position of a byte of a well-formed UTF-8 text, counted in characters.
-std::size_t CharacterPosition(std::string_view text, std::size_t byte) {
-    std::size_t characters = 1;
-    for (std::size_t index = 0; index < byte && index < text.size(); ++index)
-        characters += (static_cast<unsigned char>(text[index]) & 0xC0) != 0x80;
-    return characters;
+// The first invisible character of a text, if it holds one (U+0000 among them).
+std::optional<char32_t> FirstInvisible(std::string_view text) {
+    for (const char32_t character : QuotedText::CodePoints(text))
+        if (QuotedText::IsInvisible(character))
+            return character;
+    return std::nullopt;
+}
+
+// What a file that is no scene file at all is, told by the bytes it starts with; nullptr for a
+// file that may be text. None of these starts can begin a scene file's first line.
+const char* FileKind(std::string_view content) {
+    struct Signature {
+        std::string_view Start;
+        const char* Kind;
+    };
+    static constexpr std::array<Signature, 16> signatures{{
+        {std::string_view("\x89PNG\r\n\x1A\n", 8), "not a scene file: it is PNG image data"},
+        {"GIF87a", "not a scene file: it is GIF image data"},
+        {"GIF89a", "not a scene file: it is GIF image data"},
+        {"\xFF\xD8\xFF", "not a scene file: it is JPEG image data"},
+        {std::string_view("II*\0", 4), "not a scene file: it is TIFF image data"},
+        {std::string_view("MM\0*", 4), "not a scene file: it is TIFF image data"},
+        {"%PDF-", "not a scene file: it is a PDF document"},
+        {"PK\x03\x04", "not a scene file: it is a ZIP archive"},
+        {"\x1F\x8B", "not a scene file: it is gzip-compressed data"},
+        {"BZh", "not a scene file: it is bzip2-compressed data"},
+        {std::string_view("\3757zXZ\0", 6), "not a scene file: it is xz-compressed data"},
+        {"7z\xBC\xAF\x27\x1C", "not a scene file: it is a 7-Zip archive"},
+        {"\x28\xB5\x2F\xFD", "not a scene file: it is Zstandard-compressed data"},
+        {"\177ELF", "not a scene file: it is a program or library (ELF)"},
+        {std::string_view("\xFF\xFE\0\0", 4), "the file is UTF-32 text: save it as UTF-8"},
+        {std::string_view("\0\0\xFE\xFF", 4), "the file is UTF-32 text: save it as UTF-8"},
+    }};
+    for (const Signature& signature : signatures)
+        if (content.substr(0, signature.Start.size()) == signature.Start)
+            return signature.Kind;
+    if (content.substr(0, 2) == "\xFF\xFE" || content.substr(0, 2) == "\xFE\xFF")
+        return "the file is UTF-16 text: save it as UTF-8";
+    if (content.size() >= 12 && content.substr(0, 4) == "RIFF" && content.substr(8, 4) == "WEBP")
+        return "not a scene file: it is WebP image data";
+    return nullptr;
+}
+
+// UTF-16 text without a byte-order mark: within its first bytes, every other byte is zero and
+// the bytes between are not, as ASCII text saved as UTF-16 is.
+bool LooksLikeUtf16(std::string_view content) {
+    const std::size_t checked = std::min<std::size_t>(content.size(), 64) & ~std::size_t{1};
+    if (checked < 8)
+        return false;
+    for (const std::size_t zeroFirst : {0, 1}) {
+        bool pattern = true;
+        for (std::size_t index = 0; index < checked && pattern; ++index)
+            pattern = (content[index] == '\0') == (index % 2 == zeroFirst);
+        if (pattern)
+            return true;
+    }
+    return false;
+}
+
+// Where a line stops being UTF-8: the byte and its place, as a hex viewer would show them.
+std::string NotUtf8(std::string_view line) {
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const std::size_t length = QuotedText::SequenceLength(line.substr(at));
+        if (length == 0)
+            break;
+        at += length;
+    }
+    std::array<char, 8> byte{};
+    std::snprintf(byte.data(), byte.size(), "0x%02X",
+                  static_cast<unsigned>(static_cast<unsigned char>(line[at])));
+    return "the line is not UTF-8 text (its byte " + std::to_string(at + 1) + " is " + byte.data() +
+           "); save the file as UTF-8";
 }
 
 std::string KeyList() {
@@ -164,8 +171,8 @@ public:
 
 private:
     bool ReadLine(std::string_view text) {
-        if (!IsUtf8(text))
-            return Fail("the line is not UTF-8 text");
+        if (!QuotedText::IsUtf8(text))
+            return Fail(NotUtf8(text));
         text = Trimmed(text.substr(0, std::min(text.find('#'), text.size())));
         if (text.empty())
             return true;
@@ -184,7 +191,10 @@ private:
         for (const SceneKey& known : SceneKeys)
             if (key == known.Key)
                 return ReadNumbers(known, tokens);
-        return Fail(Quote(key) + " is no key of a scene; the keys are " + KeyList());
+        const std::optional<char32_t> invisible = FirstInvisible(key);
+        return Fail(Quote(key) + " is no key of a scene" +
+                    (invisible ? ": it holds " + QuotedText::CharacterName(*invisible) : std::string()) +
+                    "; the keys are " + KeyList());
     }
 
     bool ReadSpeed(const std::vector<std::string_view>& tokens) {
@@ -208,22 +218,32 @@ private:
 
     bool ReadNumbers(const SceneKey& key, const std::vector<std::string_view>& tokens) {
         seen_.push_back({key.Key, line_});
-        if (tokens.size() != static_cast<std::size_t>(key.Count))
+        if (tokens.size() != static_cast<std::size_t>(key.Count)) {
+            // A character that looks like a blank, or shows nothing, joins two numbers or makes
+            // a token of its own: the count alone would not tell the user why.
+            std::string why;
+            for (const std::string_view token : tokens) {
+                if (const std::optional<char32_t> invisible = FirstInvisible(token)) {
+                    why = ": " + Quote(token) + " holds " + QuotedText::CharacterName(*invisible) +
+                          ", which is no blank between numbers";
+                    break;
+                }
+            }
             return Fail("«" + std::string(key.Key) + "» takes " + std::to_string(key.Count) +
-                        " numbers, not " + std::to_string(tokens.size()));
+                        " numbers, not " + std::to_string(tokens.size()) + why);
+        }
         for (int index = 0; index < key.Count; ++index) {
             const int field = key.FirstField + index;
             const std::string_view token = tokens[static_cast<std::size_t>(index)];
-            const std::string name = "«" + SceneFieldName(field) + "» holds " + Quote(token);
+            const std::string name = "«" + SceneFieldName(field) + "» ";
             NumberReading reading;
             try {
                 reading = ReadNumber(token);
-            } catch (const FloatFault& fault) {
-                return Fail(name + ": " + fault.what());
+            } catch (const FloatFault&) {
+                return Fail(name + TooLargeReport(token));
             }
             if (!reading.IsNumber)
-                return Fail(name + ", which is not a number: " + reading.Problem + " at position " +
-                            std::to_string(CharacterPosition(token, reading.ErrorPosition)));
+                return Fail(name + NotANumberReport(token, reading));
             texts_.Texts[static_cast<std::size_t>(field)] = std::string(token);
             numbers_.Values[static_cast<std::size_t>(field)] = reading.Value;
         }
@@ -261,13 +281,27 @@ private:
 } // namespace
 
 SceneFileReading ReadSceneFile(std::string_view content) {
-    if (content.size() > MaxSceneFileSize) {
-        SceneFileReading reading;
-        reading.Line = 1;
-        reading.Problem = "the file is larger than 1 MiB, far too large for a scene";
-        return reading;
+    // What the file is matters more than its size or its first line: a picture dropped on the
+    // panel is no scene file, whatever its first bytes say as text.
+    std::string_view withoutMark = content;
+    if (withoutMark.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        withoutMark.remove_prefix(ByteOrderMark.size());
+    SceneFileReading wholeFile;
+    if (const char* kind = FileKind(withoutMark)) {
+        wholeFile.Problem = kind;
+        return wholeFile;
     }
-    return SceneFileReader(content).Read();
+    if (content.size() > MaxSceneFileSize) {
+        wholeFile.Problem = "the file is larger than 1 MiB, far too large for a scene";
+        return wholeFile;
+    }
+    SceneFileReading reading = SceneFileReader(content).Read();
+    // Asked only of a refused file, so that no scene is ever taken for UTF-16.
+    if (!reading.IsScene && LooksLikeUtf16(withoutMark)) {
+        wholeFile.Problem = "the file is UTF-16 text: save it as UTF-8";
+        return wholeFile;
+    }
+    return reading;
 }
 
 std::string WriteSceneFile(const Scene& scene) {

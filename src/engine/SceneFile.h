@@ -10,7 +10,8 @@
 // "#" starts a comment; blank lines, blanks around tokens, CRLF line ends and a leading
 // byte-order mark are accepted. Every key comes exactly once, with exactly its count of numbers;
 // speed may be left out. A file that breaks any rule is refused whole, with its line and what
-// is wrong there, so nothing of a bad file is ever applied.
+// is wrong there, so nothing of a bad file is ever applied. A file that is no text at all (a
+// picture, an archive) or UTF-16 text is told as such, without a line.
 
 #include "Scene.h"
 
@@ -26,8 +27,8 @@ struct SceneFileReading {
     bool IsScene = false;
     Scene Texts;          // as written, when IsScene
     SceneNumbers Numbers; // their values, when IsScene
-    int Line = 0;         // 1-based line of the first fault
-    std::string Problem;  // what is wrong there, naming the key; printable, one line
+    int Line = 0;         // 1-based line of the first fault; 0 when the fault is the whole file's
+    std::string Problem;  // what is wrong there, naming the key; one line, no control but a tab
 };
 
 SceneFileReading ReadSceneFile(std::string_view content);

@@ -50,16 +50,24 @@ QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress,
 
 QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage, RunFaultCause* cause) {
     assert(picture >= 1 && picture <= AnimationRun::Pictures);
+    // The run stops once the picture is taken: the window shows a picture only when it is
+    // complete, and what the run would do after it, a fault included, cannot change it.
+    struct PictureTaken {};
     QImage image;
-    RecordRun(
-        scene,
-        [&](int shown, const Raster& raster, const PixelRect&) {
-            if (shown == picture)
+    try {
+        RecordRun(
+            scene,
+            [&](int shown, const Raster& raster, const PixelRect&) {
+                if (shown != picture)
+                    return;
                 image = QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(),
                                QImage::Format_BGR888)
                             .copy();
-        },
-        stage, cause);
+                throw PictureTaken{};
+            },
+            stage, cause);
+    } catch (const PictureTaken&) {
+    }
     return PngOf(image);
 }
 

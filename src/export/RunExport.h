@@ -28,8 +28,8 @@ int FrameDelayHundredths(int speed);
 QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress = {},
                       RunStage* stage = nullptr, RunFaultCause* cause = nullptr);
 
-// Picture `picture` (1 to AnimationRun::Pictures) of the run as a PNG; the whole run is made, so
-// a fault anywhere in it throws as above.
+// Picture `picture` (1 to AnimationRun::Pictures) of the run as a PNG. The run goes as far as
+// that picture, so only a fault before it throws, as above.
 QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage = nullptr,
                       RunFaultCause* cause = nullptr);
 

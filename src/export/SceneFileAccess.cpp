@@ -32,11 +32,12 @@ SceneFileReading ReadSceneFromFile(const QString& path, QString& problem) {
     }
     SceneFileReading reading =
         ReadSceneFile(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
-    if (!reading.IsScene)
+    // Every value at once, so that a "%1" in the path stays as it is.
+    if (!reading.IsScene && reading.Line == 0)
+        problem = QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.Problem));
+    else if (!reading.IsScene)
         problem = QStringLiteral("%1:%2: %3")
-                      .arg(path)
-                      .arg(reading.Line)
-                      .arg(QString::fromStdString(reading.Problem));
+                      .arg(path, QString::number(reading.Line), QString::fromStdString(reading.Problem));
     return reading;
 }
 

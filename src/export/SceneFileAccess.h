@@ -6,8 +6,9 @@
 #include <QString>
 
 // Reads and checks the scene file at path. On failure the result is no scene and `problem` says,
-// in one line, what is wrong and where: "PATH:LINE: what" for a bad scene, or the path with the
-// system's reason when the file cannot be read.
+// in one line, what is wrong and where: "PATH:LINE: what" for a bad scene, "PATH: what" for a
+// file that is no scene file at all, or the path with the system's reason when the file cannot
+// be read.
 SceneFileReading ReadSceneFromFile(const QString& path, QString& problem);
 
 // Writes the scene; returns an empty text on success, else the path and the system's reason.

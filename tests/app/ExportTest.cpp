@@ -23,8 +23,10 @@ std::size_t DigestOf(const Raster& raster) {
 }
 
 // The pictures the view window shows during a run of the panel's scene, as digests: the raster
-// at each wait, when the window takes what was drawn, and the one it keeps after the run.
+// at each wait, when the window takes what was drawn, and the one it keeps after the run (or
+// after the fault that ends it, whose report is answered).
 std::vector<std::size_t> WindowPictures() {
+    ReportCatcher catcher;
     std::vector<std::size_t> pictures;
     TickDriver driver([&](int) {
         QCOMPARE(Draw3D->Image->Picture().constBits(), Draw3D->Bitmap().Bits()); // what the control shows
@@ -92,12 +94,17 @@ private slots:
 
     void aPngIsOnePictureOfTheRun_data() {
         QTest::addColumn<int>("picture");
-        QTest::newRow("the set-up") << 1;
-        QTest::newRow("after the shift") << 34;
-        QTest::newRow("the picture kept") << 334;
+        QTest::addColumn<QString>("cornerAx"); // «A, x»
+        QTest::newRow("the set-up") << 1 << "0";
+        QTest::newRow("after the shift") << 34 << "0";
+        QTest::newRow("the picture kept") << 334 << "0";
+        // This run faults at frame 158; the pictures before it are there all the same.
+        QTest::newRow("before a fault later in the run") << 10 << "1.75e8";
     }
     void aPngIsOnePictureOfTheRun() {
         QFETCH(int, picture);
+        QFETCH(QString, cornerAx);
+        Control_Panel->EditA1->setText(cornerAx);
         const QImage png = QImage::fromData(MakeRunPng(ReadPanelScene(*Control_Panel), picture), "PNG");
         const std::vector<std::size_t> window = WindowPictures();
         QCOMPARE(png.size(), QSize(500, 500));

@@ -170,6 +170,8 @@ private slots:
         wrongCount.replace("\nB = 51e0 01e0 01e0\n", "\nB = 51e0 01e0\n");
         QTest::newRow("a key short of a number") << wrongCount << QStringLiteral(":3: ");
         QTest::newRow("no such file") << QByteArray() << QStringLiteral(": No such file or directory");
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+                                   << QStringLiteral(": not a scene file: it is PNG image data");
     }
 
     void badFileIsReportedAndAppliesNothing() {

@@ -196,10 +196,10 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, fault);
         QFETCH(QString, quote);
-        const QuotedText quoted(Digits(length), fault);
-        QCOMPARE(quoted.Quote(), quote);
+        const QuotedText quoted(Digits(length).toStdString(), std::size_t(fault));
+        QCOMPARE(QString::fromStdString(quoted.Quote()), quote);
         QCOMPARE(quoted.IsShortened(), length > QuotedText::WholeColumns);
-        QCOMPARE(quoted.Length(), qsizetype(length));
+        QCOMPARE(quoted.Length(), std::size_t(length));
     }
 };
 

@@ -138,9 +138,12 @@ private slots:
             << "EditX1"
             << ""
             << "The field «Scale x, from» holds «», which is not a number: the text is empty";
-        QTest::newRow("overflow in Scale x, to") << "EditX2"
-                                                 << "1e400"
-                                                 << "Floating point overflow";
+        // The fault's own text first, as every arithmetic fault's report starts, then the field.
+        QTest::newRow("overflow in Scale x, to")
+            << "EditX2"
+            << "1e400"
+            << "Floating point overflow. The field «Scale x, to» holds «1e400», too large a number: the "
+               "largest the program holds is about 1.8e308";
         QTest::newRow("bare exponent in Scale y, to")
             << "EditY2"
             << "1e"
@@ -183,9 +186,11 @@ private slots:
             << "EditBc3"
             << "\t5"
             << "The field «B', z» holds «\t5», which is not a number: unexpected tab at position 1";
-        QTest::newRow("overflow in D', z") << "EditDc3"
-                                           << "-2e308"
-                                           << "Floating point overflow";
+        QTest::newRow("overflow in D', z")
+            << "EditDc3"
+            << "-2e308"
+            << "Floating point overflow. The field «D', z» holds «-2e308», too large a number: the largest "
+               "the program holds is about 1.8e308";
     }
     void readBoxStopsAtAFieldThatFails() {
         QFETCH(QString, edit);
@@ -219,9 +224,11 @@ private slots:
                                      << "2O"
                                      << "The field «Scale x, to» holds «2O», which is not a number: "
                                         "unexpected character 'O' at position 2.";
-        QTest::newRow("overflow in Scale x, to") << "EditX2"
-                                                 << "1e400"
-                                                 << "Floating point overflow.";
+        QTest::newRow("overflow in Scale x, to")
+            << "EditX2"
+            << "1e400"
+            << "Floating point overflow. The field «Scale x, to» holds «1e400», too large a number: the "
+               "largest the program holds is about 1.8e308.";
         QTest::newRow("B', z")
             << "EditBc3"
             << "5 5"

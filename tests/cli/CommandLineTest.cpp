@@ -114,6 +114,13 @@ private slots:
               QByteArray(InitialScene).replace("x = -20 20", "x = -20 -20"));
         Write(folder_.filePath(QStringLiteral("bad.vexlar")),
               QByteArray(InitialScene).replace("B = 5 0 0", "B = 5 0"));
+        // A "%1" in a path must reach the message as it is.
+        Write(folder_.filePath(QStringLiteral("scene%1.vexlar")),
+              QByteArray(InitialScene).replace("B = 5 0 0", "B = 5 0"));
+        Write(folder_.filePath(QStringLiteral("drawing")), QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+        // Corner A this far out faults at frame 158, in the turn about x.
+        Write(folder_.filePath(QStringLiteral("late-fault.vexlar")),
+              QByteArray(InitialScene).replace("A = 0 0 0", "A = 1.75e8 0 0"));
         Write(folder_.filePath(QStringLiteral("old.gif")), "an old file");
         // Read, a pipe would wait for a writer forever.
         QVERIFY(mkfifo(QFile::encodeName(folder_.filePath(QStringLiteral("pipe.vexlar"))).constData(),
@@ -150,6 +157,22 @@ private slots:
             "vexlar: --frame needs --export with a .png file");
         row("two scene files", {"--scene", "cube.vexlar", "slow.vexlar"}, Usage,
             "vexlar: a scene file given twice, as --scene and as slow.vexlar");
+        row("two --scene options", {"--scene", "cube.vexlar", "--scene", "slow.vexlar"}, Usage,
+            "vexlar: --scene is given 2 times; give it once");
+        row("two exports", {"--export", "a.png", "--export", "b.png"}, Usage,
+            "vexlar: --export is given 2 times; give it once");
+        row("two speeds", {"--export", "old.gif", "--speed", "2", "--speed", "3"}, Usage,
+            "vexlar: --speed is given 2 times; give it once");
+        row("an empty scene path", {"--export", "old.gif", ""}, Usage,
+            "vexlar: the scene file's path is empty");
+        row("an empty --scene", {"--export", "old.gif", "--scene", ""}, Usage,
+            "vexlar: the scene file's path is empty");
+        row("a control character typed", {"--export", "old.gif", "--speed", "5\a"}, Usage,
+            "vexlar: --speed takes a whole number from 1 to 10, not «5[U+0007]»");
+        row("a picture for a scene", {"--export", "old.gif", "drawing"}, Usage,
+            "vexlar: drawing: not a scene file: it is PNG image data");
+        row("a placeholder in the path", {"--export", "old.gif", "--scene", "scene%1.vexlar"}, Usage,
+            "vexlar: scene%1.vexlar:2: «B» takes 3 numbers, not 2");
         row("a bad scene", {"--export", "old.gif", "--scene", "bad.vexlar"}, Usage,
             "vexlar: bad.vexlar:2: «B» takes 3 numbers, not 2");
         row("a bad scene, windows", {"bad.vexlar"}, Usage,
@@ -161,6 +184,16 @@ private slots:
         row("a run that faults", {"--export", "old.gif", "empty-window.vexlar"}, Failure,
             "vexlar: Floating point division by zero. The Scale window has no width: x runs from -20 to -20. "
             "Give «Scale x, to» a value other than «Scale x, from».");
+        // Picture 158 is shown before the frame that faults; picture 159 would follow it.
+        row("a picture after the fault", {"--export", "late.png", "--frame", "159", "late-fault.vexlar"},
+            Failure,
+            "vexlar: Invalid floating point operation. While the box turns about the y axis, at frame 25 of "
+            "100 "
+            "(frame 158 of 333), its corner A, then at (-6.22, 6.22, 1.75e8), lies 4.4 million window "
+            "heights "
+            "above the Scale window, too far to be drawn. Move the box nearer the origin, about which it "
+            "turns, "
+            "starting with «A, x», or widen the Scale window.");
         row("a folder that does not exist", {"--export", "missing/run.gif"}, Failure,
             "vexlar: cannot write missing/run.gif: No such file or directory");
         row("no display for the windows", {"cube.vexlar"}, Failure,
@@ -207,6 +240,9 @@ private slots:
         QTest::newRow("GIF") << QStringList{"--export", "old.gif"} << "old.gif" << QByteArray("GIF89a");
         QTest::newRow("PNG") << QStringList{"--export", "run.PNG", "--frame", "1"} << "run.PNG"
                              << QByteArray("\x89PNG\r\n\x1a\n");
+        QTest::newRow("a picture before a later fault")
+            << QStringList{"--export", "run.png", "--frame", "158", "late-fault.vexlar"} << "run.png"
+            << QByteArray("\x89PNG\r\n\x1a\n");
         QTest::newRow("beside Qt's window options")
             << QStringList{"-style", "fusion", "--export", "run.gif", "-reverse"} << "run.gif"
             << QByteArray("GIF89a");

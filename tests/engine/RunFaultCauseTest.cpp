@@ -5,6 +5,7 @@
 #include "RunFaultCause.h"
 #include "AnimationRun.h"
 #include "NumberText.h"
+#include "NumberTextReport.h"
 #include "Scene.h"
 #include "ViewEngine.h"
 
@@ -100,6 +101,21 @@ private slots:
                "window, "
                "too far to be drawn. Change «i', x», which takes it there, or widen the Scale window."
             << FirstProjectionField;
+        // Corner A far out along x: its distance in plain words, whatever its magnitude.
+        const auto cornerA = [](const char* x, const char* distance) {
+            QTest::newRow(qPrintable(QStringLiteral("corner A at x = %1").arg(QLatin1String(x))))
+                << FieldTexts{{0, QLatin1String(x)}}
+                << QStringLiteral(
+                       "Corner A of the box, at (%1, 0, 0), lies %2 window widths left of the Scale "
+                       "window, too far to be drawn. Change «A, x», which takes it there, or widen "
+                       "the Scale window.")
+                       .arg(QLatin1String(x), QLatin1String(distance))
+                << 0;
+        };
+        cornerA("1e10", "100 million");
+        cornerA("3e10", "300 million");
+        cornerA("1e11", "1 billion");
+        cornerA("1e13", "100 billion");
         QTest::newRow("the shift takes the box out")
             << FieldTexts{{1, "171798668"}}
             << "While the box moves along y and z, at frame 21 of 33 (frame 21 of 333), its corner A, then "
@@ -120,6 +136,37 @@ private slots:
         QCOMPARE(cause.Field, field);
         QCOMPARE(QString::fromStdString(cause.Message(fault->what())),
                  QString::fromUtf8(fault->what()) + ". " + explanation);
+    }
+
+    // Distances are written as a reader takes them in, in every range of magnitude.
+    void numbersAreWrittenPlainly_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("small, tiny") << 4.2e-7 << "4.2e-7";
+        QTest::newRow("small") << 0.000423 << "0.00042";
+        QTest::newRow("below one") << 0.517 << "0.52";
+        QTest::newRow("whole") << 5.0 << "5";
+        QTest::newRow("one figure after the point") << 4.33 << "4.3";
+        QTest::newRow("tens") << 34.6 << "35";
+        QTest::newRow("hundreds") << 347.0 << "350";
+        QTest::newRow("rounded up to a thousand") << 999.6 << "1,000";
+        QTest::newRow("thousands") << 4321.0 << "4,300";
+        QTest::newRow("hundreds of thousands") << 432100.0 << "430,000";
+        QTest::newRow("millions") << 4.29e6 << "4.3 million";
+        QTest::newRow("a hundred million") << 1.0004e8 << "100 million";
+        QTest::newRow("rounded up to a billion") << 9.996e8 << "1 billion";
+        QTest::newRow("ten billion") << 1e10 << "10 billion";
+        QTest::newRow("thirty billion") << 3e10 << "30 billion";
+        QTest::newRow("a hundred billion") << 1e11 << "100 billion";
+        QTest::newRow("ten trillion") << 1e13 << "10 trillion";
+        QTest::newRow("rounded up past the trillions") << 9.996e14 << "1e15";
+        QTest::newRow("beyond words") << 2.6e15 << "2.6e15";
+        QTest::newRow("near the largest") << 2e301 << "2e301";
+    }
+    void numbersAreWrittenPlainly() {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(PlainNumber(value)), text);
     }
 
     // A fault the explainer cannot find again is left to speak for itself.

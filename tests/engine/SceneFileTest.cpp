@@ -28,6 +28,14 @@ QByteArray WithLine(const QByteArray& key, const QByteArray& line) {
     return lines.join('\n');
 }
 
+// ASCII text as UTF-16 stores it: each character in two bytes, one of them zero.
+QByteArray Utf16(const QByteArray& ascii, bool bigEndian) {
+    QByteArray text;
+    for (const char character : ascii)
+        text += bigEndian ? QByteArray(1, '\0') + character : character + QByteArray(1, '\0');
+    return text;
+}
+
 } // namespace
 
 class SceneFileTest : public QObject {
@@ -124,17 +132,19 @@ private slots:
             << WithLine("B", "B = 5 1,5 0") << 3
             << "«B, y» holds «1,5», which is not a number: unexpected character ',' "
                "at position 2";
-        QTest::newRow("too large for a double")
-            << WithLine("y", "y = -20 1e400") << 14 << "«Scale y, to» holds «1e400»: Floating point overflow";
+        QTest::newRow("too large for a double") << WithLine("y", "y = -20 1e400") << 14
+                                                << "«Scale y, to» holds «1e400», too large a number: the "
+                                                   "largest the program holds is about 1.8e308";
         QTest::newRow("a control character quoted by its code")
             << WithLine("A", "A = 0 \x1b[31m 0") << 2
-            << "«A, y» holds «<U+001B>[31m», which is not a number: unexpected control character at position "
-               "1";
+            << "«A, y» holds «[U+001B][31m», which is not a number: unexpected character U+001B <control> at "
+               "position 1";
         QTest::newRow("non-ASCII quoted by its code") << WithLine("A", "A = 0 0 \xE2\x80\x8B"
                                                                        "5")
                                                       << 2
-                                                      << "«A, z» holds «<U+200B>5», which is not a number: "
-                                                         "unexpected non-ASCII character at position 1";
+                                                      << "«A, z» holds «[U+200B]5», which is not a number: "
+                                                         "unexpected character U+200B ZERO WIDTH SPACE at "
+                                                         "position 1";
         QTest::newRow("speed 0") << WithLine("speed", "speed = 0") << 15
                                  << "«speed» takes one whole number from 1 to 10, not «0»";
         QTest::newRow("speed 11") << WithLine("speed", "speed = 11") << 15
@@ -143,11 +153,62 @@ private slots:
                                          << "«speed» takes one whole number from 1 to 10, not «1.5»";
         QTest::newRow("speed empty") << WithLine("speed", "speed =") << 15
                                      << "«speed» takes one whole number from 1 to 10, not nothing";
-        QTest::newRow("not UTF-8") << WithLine("D", "# \xC3\x28") << 5 << "the line is not UTF-8 text";
+        QTest::newRow("not UTF-8")
+            << WithLine("D", "# \xC3\x28") << 5
+            << "the line is not UTF-8 text (its byte 3 is 0xC3); save the file as UTF-8";
+        QTest::newRow("Latin-1")
+            << WithLine("D", "D = 0 5 0 # W\xFCrfel") << 5
+            << "the line is not UTF-8 text (its byte 14 is 0xFC); save the file as UTF-8";
         QTest::newRow("a bare CR inside a line")
-            << WithLine("A", "A = 0\r0 0") << 2 << "«A» takes 3 numbers, not 2";
-        QTest::newRow("larger than 1 MiB") << InitialFile + QByteArray(MaxSceneFileSize, '#') << 1
+            << WithLine("A", "A = 0\r0 0") << 2
+            << "«A» takes 3 numbers, not 2: «0[U+000D]0» holds U+000D <control>, which is no blank between "
+               "numbers";
+        // Characters that look like a blank, or show nothing, are named where they stand.
+        QTest::newRow("a no-break space between numbers")
+            << WithLine("A", "A = 0\302\2400 0") << 2
+            << "«A» takes 3 numbers, not 2: «0[U+00A0]0» holds U+00A0 NO-BREAK SPACE, which is no blank "
+               "between numbers";
+        QTest::newRow("a NUL between numbers")
+            << WithLine("A", QByteArray("A = 0 0\0000", 9)) << 2
+            << "«A» takes 3 numbers, not 2: «0[U+0000]0» holds U+0000 <control>, which is no blank between "
+               "numbers";
+        QTest::newRow("a no-break space after a number")
+            << WithLine("A", "A = 0 0 0\xC2\xA0") << 2
+            << "«A, z» holds «0[U+00A0]», which is not a number: unexpected character U+00A0 NO-BREAK SPACE "
+               "at position 2";
+        QTest::newRow("a no-break space in a key") << WithLine("A", "A\xC2\xA0= 0 0 0") << 2
+                                                   << "«A[U+00A0]» is no key of a scene: it holds U+00A0 "
+                                                      "NO-BREAK SPACE; the keys are A, B, C, D, A', "
+                                                      "B', C', D', i', j', k', x, y, speed";
+        // What is wrong with the whole file has no line.
+        QTest::newRow("larger than 1 MiB") << InitialFile + QByteArray(MaxSceneFileSize, '#') << 0
                                            << "the file is larger than 1 MiB, far too large for a scene";
+        QTest::newRow("a PNG picture, however large")
+            << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + QByteArray(2 * MaxSceneFileSize, '\0') << 0
+            << "not a scene file: it is PNG image data";
+        QTest::newRow("a GIF picture")
+            << QByteArray("GIF89a\x01\0\x01\0", 10) << 0 << "not a scene file: it is GIF image data";
+        QTest::newRow("a WebP picture")
+            << QByteArray("RIFF\x24\0\0\0WEBPVP8 ", 16) << 0 << "not a scene file: it is WebP image data";
+        // Too short for the signature it starts: refused by its first line like any other text.
+        QTest::newRow("the start of a RIFF header")
+            << QByteArray("RIFF") << 1 << "a scene line reads «key = numbers», and this one has no «=»";
+        QTest::newRow("a JPEG picture")
+            << QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10) << 0 << "not a scene file: it is JPEG image data";
+        QTest::newRow("a PDF document")
+            << QByteArray("%PDF-1.7\n%\xE2\xE3\xCF\xD3\n") << 0 << "not a scene file: it is a PDF document";
+        QTest::newRow("a ZIP archive")
+            << QByteArray("PK\x03\x04\x14\0\0\0", 8) << 0 << "not a scene file: it is a ZIP archive";
+        QTest::newRow("gzip data") << QByteArray("\x1F\x8B\x08\0", 4) << 0
+                                   << "not a scene file: it is gzip-compressed data";
+        QTest::newRow("a program") << QByteArray("\177ELF\x02\x01\x01\0", 8) << 0
+                                   << "not a scene file: it is a program or library (ELF)";
+        QTest::newRow("UTF-16 with its byte-order mark")
+            << "\xFF\xFE" + Utf16(InitialFile, false) << 0 << "the file is UTF-16 text: save it as UTF-8";
+        QTest::newRow("UTF-16, little-endian, without a mark")
+            << Utf16(InitialFile, false) << 0 << "the file is UTF-16 text: save it as UTF-8";
+        QTest::newRow("UTF-16, big-endian, without a mark")
+            << Utf16(InitialFile, true) << 0 << "the file is UTF-16 text: save it as UTF-8";
     }
     void refusals() {
         QFETCH(QByteArray, content);
@@ -162,9 +223,11 @@ private slots:
     void aLongTokenIsQuotedShort() {
         const SceneFileReading reading = Read(WithLine("A", "A = 0 0 " + QByteArray(5000, '7') + "x"));
         QVERIFY(!reading.IsScene);
+        // Its start, then its end, where the fault is, and its length.
         QCOMPARE(QString::fromStdString(reading.Problem),
-                 "«A, z» holds «" + QString(40, QLatin1Char('7')) +
-                     "…», which is not a number: unexpected character 'x' at position 5001");
+                 "«A, z» holds «" + QString(20, QLatin1Char('7')) + "…" + QString(19, QLatin1Char('7')) +
+                     "x», 5,001 characters long, which is not a number: unexpected character 'x' at position "
+                     "5,001");
     }
 };
 

@@ -1,8 +1,11 @@
 // A libFuzzer target for the scene file reader. Its judge checks what must hold of any input:
 // an accepted file holds every key once with numbers the number reader reads to the same
 // values, and writes back to itself; a refused file names a line of the file and a printable
-// problem, names the first faulty line (cut before it, the file fails no earlier), and line
-// ends, a byte-order mark or a comment line added at the end change nothing of the verdict.
+// problem (a tab in a quote stays, as the gap it makes), names the first faulty line (cut
+// before it, the file fails no earlier), and line ends, a byte-order mark or a comment line
+// added at the end change nothing of the verdict. A file refused whole, as a picture or UTF-16
+// text, names no line; its bytes, not its lines, tell what it is, so other line ends may tell
+// otherwise.
 
 #include "Arithmetic.h"
 #include "NumberText.h"
@@ -44,7 +47,8 @@ void JudgeAccepted(const SceneFileReading& reading) {
         const NumberReading number = ReadNumber(reading.Texts.Texts[field]);
         Require(number.IsNumber, "an accepted text is no number");
         Require(number.Value == reading.Numbers.Values[field] ||
-                    (number.Value != number.Value && reading.Numbers.Values[field] != reading.Numbers.Values[field]),
+                    (number.Value != number.Value &&
+                     reading.Numbers.Values[field] != reading.Numbers.Values[field]),
                 "an accepted text reads to another value");
     }
     Require(reading.Texts.Speed >= MinSpeed && reading.Texts.Speed <= MaxSpeed, "speed out of range");
@@ -53,12 +57,19 @@ void JudgeAccepted(const SceneFileReading& reading) {
     Require(again.IsScene && again.Texts == reading.Texts, "a written scene reads back otherwise");
 }
 
+// Refused whole, for what the file is rather than for one of its lines.
+bool RefusedWhole(const SceneFileReading& reading) {
+    return !reading.IsScene && reading.Line == 0;
+}
+
 void JudgeRefused(std::string_view content, const SceneFileReading& reading) {
-    Require(reading.Line >= 1 && reading.Line <= LineCount(content), "the line is not in the file");
+    Require(RefusedWhole(reading) || (reading.Line >= 1 && reading.Line <= LineCount(content)),
+            "the line is not in the file");
     Require(!reading.Problem.empty(), "no problem said");
     for (const char byte : reading.Problem)
-        Require(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F, "a control character in the problem");
-    if (content.size() > MaxSceneFileSize || reading.Line == 1)
+        Require((static_cast<unsigned char>(byte) >= 0x20 || byte == '\t') && byte != 0x7F,
+                "a control character in the problem");
+    if (content.size() > MaxSceneFileSize || reading.Line <= 1)
         return;
     // Cut before the faulty line, the file holds no earlier fault: it reads or misses a key.
     std::size_t cut = 0;
@@ -84,17 +95,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     else
         JudgeRefused(content, reading);
 
-    if (size > MaxSceneFileSize / 2 || content.find('\r') != std::string_view::npos)
+    if (size > MaxSceneFileSize / 2 || content.find('\r') != std::string_view::npos || RefusedWhole(reading))
         return 0;
     std::string crlf;
     for (const char byte : content)
         crlf += byte == '\n' ? std::string("\r\n") : std::string(1, byte);
-    Require(SameVerdict(reading, ReadSceneFile(crlf)), "CRLF line ends change the verdict");
+    const SceneFileReading withCrlf = ReadSceneFile(crlf);
+    Require(RefusedWhole(withCrlf) || SameVerdict(reading, withCrlf), "CRLF line ends change the verdict");
     if (content.substr(0, 3) != "\xEF\xBB\xBF")
         Require(SameVerdict(reading, ReadSceneFile("\xEF\xBB\xBF" + std::string(content))),
                 "a byte-order mark changes the verdict");
     if (reading.IsScene) {
-        const std::string withComment = std::string(content) + (content.empty() || content.back() == '\n' ? "" : "\n") + "# end\n";
+        const std::string withComment =
+            std::string(content) + (content.empty() || content.back() == '\n' ? "" : "\n") + "# end\n";
         Require(SameVerdict(reading, ReadSceneFile(withComment)), "a comment line changes the verdict");
     }
     return 0;

@@ -98,7 +98,9 @@ void ExtremeSceneTest::sceneIsReportedAndTheNextRunWorks_data() {
                                  << QStringLiteral(
                                         "Floating point division by zero\\. The Scale window has no width.*")
                                  << false;
-    QTest::newRow("1e400") << FieldTexts{{"EditX2", "1e400"}} << QStringLiteral("Floating point overflow\\.")
+    QTest::newRow("1e400") << FieldTexts{{"EditX2", "1e400"}}
+                           << QStringLiteral(
+                                  "Floating point overflow\\. The field «Scale x, to» holds «1e400».*")
                            << false;
 
     FieldTexts allEmpty;

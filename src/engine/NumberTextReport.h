@@ -1,0 +1,22 @@
+#pragma once
+// What to tell the user about a text typed where a number belongs and refused, with the text
+// quoted as QuotedText quotes it: the panel puts "The field «A, x» " before it, the scene file
+// reader the field's name. And how a number the program computed is written in a report.
+
+#include "NumberText.h"
+
+#include <string>
+#include <string_view>
+
+// "holds «5[U+0007]», which is not a number: unexpected character U+0007 <control> at position 2",
+// for a text that the number reader refused so.
+std::string NotANumberReport(std::string_view text, const NumberReading& reading);
+
+// "holds «1e400», too large a number: the largest the program holds is about 1.8e308", for a
+// text that the number reader found to overflow.
+std::string TooLargeReport(std::string_view text);
+
+// A number the program computed, as a reader takes it in: two significant figures, thousands
+// grouped ("4,300"), millions, billions and trillions in words ("4.3 million", "10 billion"),
+// and a power of ten beyond ("2.6e15"), written as the user would type it.
+std::string PlainNumber(double value);

@@ -1,0 +1,286 @@
+// Quoting what the user typed: shortening a long text around its fault, naming invisible
+// characters, and isolating right-to-left text. Character data comes from ICU, which Qt's own
+// core loads anyway, so the names and properties follow the Unicode version of the system.
+
+#include "QuotedText.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view Ellipsis = "\u2026";
+constexpr std::string_view FirstStrongIsolate = "\u2068";
+constexpr std::string_view PopDirectionalIsolate = "\u2069";
+constexpr char32_t Replacement = U'\uFFFD';
+
+// Wide and full-width characters take about two columns of a proportional face.
+bool IsWide(char32_t character) {
+    const auto width = u_getIntPropertyValue(UChar32(character), UCHAR_EAST_ASIAN_WIDTH);
+    return width == U_EA_WIDE || width == U_EA_FULLWIDTH;
+}
+
+// A character that can move text beside it out of the sentence's left-to-right order.
+bool ReordersItsSurroundings(char32_t character) {
+    switch (u_charDirection(UChar32(character))) {
+    case U_RIGHT_TO_LEFT:
+    case U_RIGHT_TO_LEFT_ARABIC:
+    case U_ARABIC_NUMBER:
+    case U_LEFT_TO_RIGHT_EMBEDDING:
+    case U_LEFT_TO_RIGHT_OVERRIDE:
+    case U_RIGHT_TO_LEFT_EMBEDDING:
+    case U_RIGHT_TO_LEFT_OVERRIDE:
+    case U_POP_DIRECTIONAL_FORMAT:
+    case U_LEFT_TO_RIGHT_ISOLATE:
+    case U_RIGHT_TO_LEFT_ISOLATE:
+    case U_FIRST_STRONG_ISOLATE:
+    case U_POP_DIRECTIONAL_ISOLATE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string CodePoint(char32_t character) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "U+%04X", static_cast<unsigned>(character));
+    return text.data();
+}
+
+} // namespace
+
+QuotedText::QuotedText(std::string_view text, std::size_t faultIndex) : codePoints_(CodePoints(text)) {
+    const std::size_t length = codePoints_.size();
+    int total = 0;
+    for (std::size_t index = 0; index < length && total <= WholeColumns; ++index)
+        total += Columns(index);
+    if (total <= WholeColumns) {
+        quote_ = Isolated(Piece(0, length));
+        return;
+    }
+    shortened_ = true;
+
+    // The pieces grow one character at a time while they stay within their columns.
+    const auto fits = [this](int& used, std::size_t index) {
+        if (used + Columns(index) > PieceColumns)
+            return false;
+        used += Columns(index);
+        return true;
+    };
+    std::size_t headEnd = 0;
+    for (int used = 0; headEnd < length && fits(used, headEnd);)
+        ++headEnd;
+    std::size_t tailBegin = length;
+    for (int used = 0; tailBegin > headEnd && fits(used, tailBegin - 1);)
+        --tailBegin;
+
+    struct Range {
+        std::size_t Begin;
+        std::size_t End;
+    };
+    std::vector<Range> ranges{{0, headEnd}};
+    if (faultIndex >= headEnd && faultIndex < tailBegin) {
+        // The fault's character first, then its neighbours on both sides in turn, so the user
+        // sees what comes before and after it.
+        std::size_t begin = faultIndex;
+        std::size_t end = faultIndex + 1;
+        int used = Columns(faultIndex);
+        for (bool grew = true; grew;) {
+            grew = false;
+            if (begin > headEnd && fits(used, begin - 1)) {
+                --begin;
+                grew = true;
+            }
+            if (end < tailBegin && fits(used, end)) {
+                ++end;
+                grew = true;
+            }
+        }
+        ranges.push_back({begin, end});
+    }
+    ranges.push_back({tailBegin, length});
+
+    std::string quote;
+    std::size_t shownEnd = 0;
+    for (const Range& range : ranges) {
+        if (range.Begin > shownEnd)
+            quote += Ellipsis;
+        quote += Piece(range.Begin, range.End);
+        shownEnd = range.End;
+    }
+    quote_ = Isolated(quote);
+}
+
+std::string QuotedText::Guillemets(std::string_view text) {
+    const QuotedText quoted(text, std::string_view::npos);
+    std::string result = "«" + quoted.Quote() + "»";
+    if (quoted.IsShortened())
+        result += ", " + Count(quoted.Length()) + " characters long";
+    return result;
+}
+
+int QuotedText::Columns(std::size_t index) const {
+    const char32_t character = codePoints_[index];
+    if (IsInvisible(character))
+        return static_cast<int>(Marker(character).size());
+    return IsWide(character) ? 2 : 1;
+}
+
+std::string QuotedText::Piece(std::size_t begin, std::size_t end) {
+    std::string piece;
+    for (std::size_t index = begin; index < end; ++index) {
+        const char32_t character = codePoints_[index];
+        if (IsInvisible(character)) {
+            piece += Marker(character);
+            if (std::find(shownInvisibles_.begin(), shownInvisibles_.end(), character) ==
+                shownInvisibles_.end())
+                shownInvisibles_.push_back(character);
+        } else {
+            piece += Utf8(character);
+        }
+    }
+    return piece;
+}
+
+bool QuotedText::IsInvisible(char32_t character) {
+    if (character == U'\t' || character == U' ')
+        return false;
+    switch (u_charType(UChar32(character))) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+        return true;
+    default:
+        // Fillers and variation selectors are letters or marks that fonts draw as nothing.
+        return u_hasBinaryProperty(UChar32(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+    }
+}
+
+std::string QuotedText::CharacterName(char32_t character) {
+    std::array<char, 128> buffer{};
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = u_charName(UChar32(character), U_UNICODE_CHAR_NAME, buffer.data(),
+                                static_cast<int32_t>(buffer.size()), &status);
+    std::string name;
+    if (U_SUCCESS(status) && length > 0) {
+        name.assign(buffer.data(), static_cast<std::size_t>(length));
+    } else {
+        // Controls, private-use and unassigned code points have no name, only a kind:
+        // "<control-0007>", which repeats the code point that the name already starts with.
+        status = U_ZERO_ERROR;
+        length = u_charName(UChar32(character), U_EXTENDED_CHAR_NAME, buffer.data(),
+                            static_cast<int32_t>(buffer.size()), &status);
+        name = U_SUCCESS(status) ? std::string(buffer.data(), static_cast<std::size_t>(length))
+                                 : std::string("<unknown>");
+        const std::size_t dash = name.rfind('-');
+        if (dash != std::string::npos && dash > 0 && name.back() == '>')
+            name = name.substr(0, dash) + '>';
+    }
+    return CodePoint(character) + ' ' + name;
+}
+
+std::string QuotedText::Marker(char32_t character) {
+    return '[' + CodePoint(character) + ']';
+}
+
+std::string QuotedText::Isolated(std::string_view text) {
+    for (const char32_t character : CodePoints(text)) {
+        if (ReordersItsSurroundings(character))
+            return std::string(FirstStrongIsolate) + std::string(text) + std::string(PopDirectionalIsolate);
+    }
+    return std::string(text);
+}
+
+std::size_t QuotedText::SequenceLength(std::string_view text, char32_t* codePoint) {
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+        length = 1, value = lead;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+        length = 2, value = lead & 0x1F, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+        length = 3, value = lead & 0x0F, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+        length = 4, value = lead & 0x07, smallest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t index = 1; index < length; ++index) {
+        const auto next = static_cast<unsigned char>(text[index]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (next & 0x3F);
+    }
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value < 0xE000))
+        return 0;
+    if (codePoint != nullptr)
+        *codePoint = value;
+    return length;
+}
+
+bool QuotedText::IsUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const std::size_t length = SequenceLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+std::vector<char32_t> QuotedText::CodePoints(std::string_view text) {
+    std::vector<char32_t> codePoints;
+    codePoints.reserve(text.size());
+    while (!text.empty()) {
+        char32_t codePoint = Replacement;
+        const std::size_t length = SequenceLength(text, &codePoint);
+        codePoints.push_back(length == 0 ? Replacement : codePoint);
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return codePoints;
+}
+
+std::size_t QuotedText::CodePointsIn(std::string_view text, std::size_t bytes) {
+    return CodePoints(text.substr(0, std::min(bytes, text.size()))).size();
+}
+
+std::string QuotedText::Count(std::size_t number) {
+    std::string digits = std::to_string(number);
+    for (std::size_t place = digits.size(); place > 3; place -= 3)
+        digits.insert(place - 3, 1, ',');
+    return digits;
+}
+
+std::string QuotedText::Utf8(char32_t character) {
+    std::string text;
+    if (character < 0x80) {
+        text += static_cast<char>(character);
+    } else if (character < 0x800) {
+        text += static_cast<char>(0xC0 | (character >> 6));
+        text += static_cast<char>(0x80 | (character & 0x3F));
+    } else if (character < 0x10000) {
+        text += static_cast<char>(0xE0 | (character >> 12));
+        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (character >> 18));
+        text += static_cast<char>(0x80 | ((character >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    return text;
+}
