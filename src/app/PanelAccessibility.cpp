@@ -3,7 +3,11 @@
 #include "PanelAccessibility.h"
 
 #include "ControlPanel.h"
+#include "FieldAccessible.h"
 #include "Graph3d_2005.h"
+#include "PanelControlAccessible.h"
+#include "PanelGrouping.h"
+#include "PanelWindowAccessible.h"
 #include "PictureAccessible.h"
 #include "PictureNarrator.h"
 #include "RasterView.h"
@@ -24,8 +28,22 @@ QAccessibleInterface* ProgramInterface(const QString& className, QObject* object
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     // Qt reads a plain top-level widget as a filler; these two are the program's windows.
-    if (className == QLatin1String("TControl_Panel") || className == QLatin1String("TDraw3D"))
+    if (className == QLatin1String("TControl_Panel"))
+        return new PanelWindowAccessible(static_cast<TControl_Panel*>(widget));
+    if (className == QLatin1String("TDraw3D"))
         return new QAccessibleWidget(widget, QAccessible::Window);
+    // The view's beveled panel only holds the picture: a filler, not a frame inside the frame.
+    if (className == QLatin1String("QFrame") && qobject_cast<TDraw3D*>(widget->parentWidget()) != nullptr)
+        return new QAccessibleWidget(widget, QAccessible::Client);
+    // The panel's boxes, labels and buttons, with the relations that hold between them.
+    if (qobject_cast<TControl_Panel*>(widget->parentWidget()) != nullptr) {
+        if (className == QLatin1String("QLineEdit"))
+            return new FieldAccessible(static_cast<QLineEdit*>(widget));
+        if (className == QLatin1String("QLabel"))
+            return new PanelControlAccessible(widget, QAccessible::StaticText);
+        if (className == QLatin1String("QPushButton"))
+            return new PanelControlAccessible(widget, QAccessible::PushButton);
+    }
     // The hidden memory image shows nothing; only the shown one is the picture.
     if (className == QLatin1String("RasterView") && widget->objectName() == QLatin1String("Image"))
         return new PictureAccessible(static_cast<RasterView*>(widget));
@@ -33,6 +51,9 @@ QAccessibleInterface* ProgramInterface(const QString& className, QObject* object
         return new SpeedBarAccessible(static_cast<QAbstractSlider*>(widget));
     if (className == QLatin1String("QMessageBox"))
         return new ReportAccessible(static_cast<QMessageBox*>(widget));
+    // The report's OK would claim to control the report's inner workings, as "Start" would.
+    if (className == QLatin1String("QPushButton") && qobject_cast<QMessageBox*>(widget->window()) != nullptr)
+        return new PanelControlAccessible(widget, QAccessible::PushButton);
     return nullptr;
 }
 
@@ -59,9 +80,10 @@ void NamePanelControls(TControl_Panel& panel) {
     }
     panel.TrackBar1->setAccessibleName(QStringLiteral("Speed"));
 
-    // A row's label ("A =", "i'  =") belongs to the boxes right of it; the group headings
-    // ("Box", "Projection", "Scale") belong to no single control. The bar's ends say which
-    // way is fast, so they label the bar with "Speed".
+    // A row's label ("A =", "i'  =") belongs to the boxes right of it: its buddy is the first,
+    // the one its shortcut would reach, and the grouping relates it to them all. The bar's ends
+    // say which way is fast, so they label the bar with "Speed".
+    new PanelGrouping(panel);
     const std::pair<QLabel*, QWidget*> rows[] = {
         {panel.StaticText1, panel.EditA1},     {panel.StaticText3, panel.EditB1},
         {panel.StaticText5, panel.EditC1},     {panel.StaticText6, panel.EditD1},

@@ -92,6 +92,127 @@ private slots:
         }));
     }
 
+    // Every box is named, labelled by its row's label whichever box of the row it is, inside
+    // the group under its heading, and carries the number hint; its label names it back.
+    void everyFieldIsLabelledByItsRowInItsGroup_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("group");
+        QTest::newRow("A, x") << "EditA1"
+                              << "A, x"
+                              << "A ="
+                              << "Box";
+        QTest::newRow("A, y") << "EditA2"
+                              << "A, y"
+                              << "A ="
+                              << "Box";
+        QTest::newRow("A, z") << "EditA3"
+                              << "A, z"
+                              << "A ="
+                              << "Box";
+        QTest::newRow("C, y") << "EditC2"
+                              << "C, y"
+                              << "C ="
+                              << "Box";
+        QTest::newRow("D', z") << "EditDc3"
+                               << "D', z"
+                               << "D' ="
+                               << "Box";
+        QTest::newRow("i', y") << "EditI2"
+                               << "i', y"
+                               << "i'  ="
+                               << "Projection";
+        QTest::newRow("k', x") << "EditK1"
+                               << "k', x"
+                               << "k' ="
+                               << "Projection";
+        QTest::newRow("Scale x, to") << "EditX2"
+                                     << "Scale x, to"
+                                     << "x ="
+                                     << "Scale";
+        QTest::newRow("Scale y, from") << "EditY1"
+                                       << "Scale y, from"
+                                       << "y ="
+                                       << "Scale";
+        QTest::newRow("Scale y, to") << "EditY2"
+                                     << "Scale y, to"
+                                     << "y ="
+                                     << "Scale";
+    }
+    void everyFieldIsLabelledByItsRowInItsGroup() {
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(QString, group);
+        auto* edit = Control_Panel->findChild<QLineEdit*>(field);
+        QAccessibleInterface* box = Access(edit);
+        QCOMPARE(box->text(QAccessible::Name), name);
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        const auto labels = box->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), label);
+        // The label names the box back, with the other boxes of its row.
+        const auto named = labels.front().first->relations(QAccessible::Labelled);
+        QVERIFY(std::any_of(named.begin(), named.end(),
+                            [&](const auto& relation) { return relation.first->object() == edit; }));
+        QCOMPARE(box->parent()->role(), QAccessible::Grouping);
+        QCOMPARE(box->parent()->text(QAccessible::Name), group);
+        QVERIFY(box->parent()->indexOfChild(box) >= 0);
+        // The box's text is there to read and edit, as in any line edit.
+        QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()), edit->text());
+        box->editableTextInterface()->replaceText(0, box->textInterface()->characterCount(),
+                                                  QStringLiteral("7"));
+        QCOMPARE(edit->text(), QStringLiteral("7"));
+    }
+
+    // No box claims to control "Start", and no button claims to control the panel.
+    void nothingClaimsControlItDoesNotHave() {
+        QList<QWidget*> controls{Control_Panel->Start_Button, Control_Panel->Exit_Button,
+                                 Control_Panel->TrackBar1};
+        for (QLineEdit* field : Control_Panel->SceneFields())
+            controls.append(field);
+        for (QWidget* control : controls)
+            QVERIFY2(Access(control)->relations(QAccessible::Controlled).isEmpty(),
+                     qPrintable(control->objectName()));
+        QAccessibleInterface* start = Access(Control_Panel->Start_Button);
+        QCOMPARE(start->role(), QAccessible::PushButton);
+        QCOMPARE(start->text(QAccessible::Name), QStringLiteral("Start"));
+        QVERIFY(start->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+
+    // The tree a reader walks holds together: every child names its parent, the panel's groups
+    // stand where their controls do, and every control of the panel is found once.
+    void panelTreeHoldsTogether() {
+        QAccessibleInterface* panel = Access(Control_Panel);
+        QStringList groups;
+        QSet<QObject*> found;
+        for (int index = 0; index < panel->childCount(); ++index) {
+            QAccessibleInterface* child = panel->child(index);
+            QCOMPARE(child->parent(), panel);
+            QCOMPARE(panel->indexOfChild(child), index);
+            if (child->role() != QAccessible::Grouping) {
+                found.insert(child->object());
+                continue;
+            }
+            groups.append(child->text(QAccessible::Name));
+            QVERIFY(!child->rect().isEmpty());
+            for (int member = 0; member < child->childCount(); ++member) {
+                QAccessibleInterface* control = child->child(member);
+                QCOMPARE(control->parent(), child);
+                QVERIFY2(!found.contains(control->object()), qPrintable(control->object()->objectName()));
+                found.insert(control->object());
+            }
+        }
+        QCOMPARE(groups,
+                 (QStringList{QStringLiteral("Box"), QStringLiteral("Projection"), QStringLiteral("Scale")}));
+        QSet<QObject*> controls;
+        for (QWidget* control : Control_Panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!control->isWindow())
+                controls.insert(control);
+        QCOMPARE(found, controls);
+    }
+
     void numberFieldsCarryTheNumberHint() {
         const QString hint = Access(Control_Panel->StaticText19)->text(QAccessible::Description);
         QVERIFY(hint.contains(QStringLiteral("decimal point")));
@@ -194,6 +315,7 @@ private slots:
             QString Description;
             QString Text;
             bool Modal;
+            bool OkControlsNothing;
         };
         std::vector<Alert> alerts;
         QTimer answer;
@@ -203,8 +325,10 @@ private slots:
             if (box == nullptr || !box->isVisible())
                 return;
             QAccessibleInterface* alert = Access(box);
-            alerts.push_back({alert->role(), alert->text(QAccessible::Name),
-                              alert->text(QAccessible::Description), box->text(), alert->state().modal != 0});
+            alerts.push_back(
+                {alert->role(), alert->text(QAccessible::Name), alert->text(QAccessible::Description),
+                 box->text(), alert->state().modal != 0,
+                 Access(box->button(QMessageBox::Ok))->relations(QAccessible::Controlled).isEmpty()});
             box->button(QMessageBox::Ok)->click();
         });
         answer.start();
@@ -217,6 +341,7 @@ private slots:
         QVERIFY(alerts[0].Text.startsWith(QStringLiteral("Invalid floating point operation.")));
         QCOMPARE(alerts[0].Description, alerts[0].Text);
         QVERIFY(alerts[0].Modal);
+        QVERIFY(alerts[0].OkControlsNothing);
         QCOMPARE(
             Access(Draw3D->Image)->text(QAccessible::Description),
             QStringLiteral("Run stopped by a fault while drawing picture 136 of 334, turning about the y "
