@@ -10,12 +10,6 @@
 PanelWindowAccessible::PanelWindowAccessible(TControl_Panel* panel)
     : QAccessibleWidget(panel, QAccessible::Window) {}
 
-PanelWindowAccessible::~PanelWindowAccessible() {
-    // The groups belong to Qt's registry of interfaces, which would keep them past the panel.
-    for (const QAccessible::Id group : std::as_const(groups_))
-        QAccessible::deleteAccessibleInterface(group);
-}
-
 QAccessibleInterface* PanelWindowAccessible::ParentOf(const QWidget* control) {
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(control->parentWidget());
     const PanelGrouping* grouping = PanelGrouping::Of(control);
@@ -29,10 +23,18 @@ QAccessibleInterface* PanelWindowAccessible::ParentOf(const QWidget* control) {
 
 QList<QAccessibleInterface*> PanelWindowAccessible::Children() const {
     const PanelGrouping* grouping = PanelGrouping::Of(widget());
-    if (grouping != nullptr && groups_.isEmpty())
+    if (grouping != nullptr && groups_.isEmpty()) {
         for (int group = 0; group < grouping->Groups().size(); ++group)
             groups_.append(QAccessible::registerAccessibleInterface(
                 new PanelGroupAccessible(static_cast<TControl_Panel*>(widget()), group)));
+        // The groups belong to Qt's registry of interfaces, which keeps them until told; they
+        // go with the panel, whichever of the panel's interface and the registry goes first.
+        QObject::connect(widget(), &QObject::destroyed, [groups = groups_] {
+            for (const QAccessible::Id group : groups)
+                if (QAccessible::accessibleInterface(group) != nullptr)
+                    QAccessible::deleteAccessibleInterface(group);
+        });
+    }
     QList<QAccessibleInterface*> children;
     QList<int> placed;
     for (QObject* object : widget()->children()) {

@@ -11,7 +11,6 @@ class TControl_Panel;
 class PanelWindowAccessible : public QAccessibleWidget {
 public:
     explicit PanelWindowAccessible(TControl_Panel* panel);
-    ~PanelWindowAccessible() override;
 
     // What a reader finds above a control of the panel: its group, or the panel itself.
     static QAccessibleInterface* ParentOf(const QWidget* control);
