@@ -117,9 +117,21 @@ def main():
             failures.append('no Start button to press')
             return finish(failures)
         press(start)
-        ended = wait_for('the end of the run',
-                         lambda: picture.description.startswith('Run ended') and picture.description)
+        heard = []
+
+        def listen():
+            description = picture.description
+            if not heard or heard[-1] != description:
+                heard.append(description)
+            return description.startswith('Run ended') and description
+
+        ended = wait_for('the end of the run', listen)
+        during = [description for description in heard if description.startswith('Box at picture')]
+        print('during the run: %d descriptions read, the first "%s", the last "%s"' %
+              (len(during), during[0] if during else '', during[-1] if during else ''))
         print('after the run: image «Picture» — ' + ended)
+        if not during:
+            failures.append('the picture said nothing during the run')
 
         # A field that holds no number: the report is a modal alert that says why.
         field.queryEditableText().setTextContents('abc')
