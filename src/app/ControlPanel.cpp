@@ -11,8 +11,10 @@
 #include "NumberTextReport.h"
 #include "PanelFont.h"
 #include "PanelScene.h"
+#include "PictureNarrator.h"
 #include "RunControl.h"
 #include "RunFaultCause.h"
+#include "RunPlace.h"
 #include "SpeedBarStyle.h"
 #include "VexlarVersion.h"
 
@@ -80,6 +82,12 @@ template <typename Action> void HandleFailures(Action action) {
 void RepaintView() {
     if (Draw3D != nullptr)
         Draw3D->RepaintChanged();
+}
+
+// Tells a screen reader what the view's picture now shows.
+void DescribeView(const RunPlace& place) {
+    if (PictureNarrator* narrator = PictureNarrator::OfView())
+        narrator->Describe(place);
 }
 
 } // namespace
@@ -217,6 +225,7 @@ void TControl_Panel::Movies() {
             throw;
         }
         RepaintView();
+        DescribeView(RunPlace::AfterRun());
     });
     --runDepth_;
     if (runDepth_ == 0 && quitRequested_ && !exitRequested_)
@@ -231,14 +240,21 @@ void TControl_Panel::Run() {
         void Setting(ViewEngine&) override { Control_Panel->Setting(); }
         void ReadBox(TBox&) override { ::ReadBox(); }
         void ShowView() override { Draw3D->setVisible(true); }
-        void WaitForTick() override { ::WaitForTick(); }
+        void WaitForTick() override {
+            DescribeView(RunPlace::Waiting(Run->Stage()));
+            ::WaitForTick();
+        }
+        const AnimationRun* Run = nullptr;
     };
     PanelRun host;
     AnimationRun run(*Draw3D, Box, NewBox, host);
+    host.Run = &run;
     const RunControl::Entry entry(*runs_, run);
     try {
         run.Run();
     } catch (const FloatFault& fault) {
+        if (PictureNarrator* narrator = PictureNarrator::OfView())
+            narrator->Describe(QString::fromStdString(RunPlace::FaultDescription(run.Stage())));
         // Where the cause is known, the report says which field to change and hands it back,
         // as it does for a field that holds no number.
         const RunFaultCause cause = RunFaultCause::Of(fault.Kind(), run);

@@ -14,6 +14,7 @@
 #include <QApplication>
 
 void CreateWindows() {
+    InstallAccessibleInterfaces();
     // An edit box lays out its text as it is made, in the application's font, before it takes
     // the panel's: made while the panel's font is the application's, it loads no other face.
     const QFont systemFont = QApplication::font();
@@ -23,8 +24,10 @@ void CreateWindows() {
     QApplication::setFont(systemFont); // for the failure reports, tool tips and menus
     // The windows' actions are objects of theirs, not controls: both forms stay as designed.
     new PanelActions(*panel);
-    if (Draw3D != nullptr)
+    if (Draw3D != nullptr) {
         new ViewActions(*Draw3D);
+        DescribeViewPicture(*Draw3D);
+    }
     NamePanelControls(*panel);
     panel->show();
     panel->activateWindow();

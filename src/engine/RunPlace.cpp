@@ -21,6 +21,13 @@ std::string Steps(const RunPlace& place) {
     return "step " + std::to_string(place.StepInPhase) + " of " + std::to_string(FramesOfPhase(place.Phase));
 }
 
+// The phase in the words of a description: "turning about the x axis".
+std::string PhaseWords(int phase) {
+    static const char* const phases[] = {"", "shifting", "turning about the x axis",
+                                         "turning about the y axis", "turning about the z axis"};
+    return phases[phase];
+}
+
 } // namespace
 
 RunPlace RunPlace::OfPicture(int picture) {
@@ -68,11 +75,42 @@ std::string RunPlace::Text() const {
 }
 
 std::string RunPlace::Description() const {
-    static const char* const phases[] = {"", "shifting", "turning about the x axis",
-                                         "turning about the y axis", "turning about the z axis"};
     if (Ended)
         return "Run ended: axes and the start box";
     if (Phase == 0)
         return "Axes alone";
-    return "Box at " + Of(Picture) + ", " + phases[Phase] + ", " + Steps(*this);
+    return "Box at " + Of(Picture) + ", " + PhaseWords(Phase) + ", " + Steps(*this);
+}
+
+std::string RunPlace::FaultDescription(const RunStage& stage) {
+    static const std::string stopped = "Run stopped by a fault";
+    switch (stage.Now) {
+    case RunStage::Setting:
+        // The scene is read before the raster is cleared: the last picture stays.
+        return stopped + " before it cleared the picture";
+    case RunStage::Window:
+    case RunStage::ReadBox:
+        return stopped + " before it drew: empty picture";
+    case RunStage::Axes:
+    case RunStage::StartBox:
+        return stopped + " while drawing " + Of(1) + ", the axes and the start box";
+    case RunStage::Frame:
+        break;
+    case RunStage::FinalErase:
+    case RunStage::Done:
+        return stopped + " while drawing " + Of(AnimationRun::Pictures) + ", the run's last";
+    }
+    // Until the frame erases, its wait's picture is whole; after, the next one is half drawn.
+    const RunPlace shown = Waiting(stage.FrameOfRun);
+    if (stage.Part != RunStage::Move) {
+        RunPlace drawing = shown;
+        drawing.Picture = shown.Picture + 1;
+        drawing.Phase = stage.Phase;
+        drawing.StepInPhase = stage.FrameInPhase;
+        return stopped + " while drawing " + Of(drawing.Picture) + ", " + PhaseWords(drawing.Phase) + ", " +
+               Steps(drawing);
+    }
+    if (shown.Phase == 0)
+        return stopped + " at " + Of(shown.Picture) + ", axes alone";
+    return stopped + " at " + Of(shown.Picture) + ", " + PhaseWords(shown.Phase) + ", " + Steps(shown);
 }

@@ -27,4 +27,8 @@ struct RunPlace {
     // What the picture shows, in words: "Axes alone", "Box at picture 120 of 334, turning about
     // the x axis, step 86 of 100", "Run ended: axes and the start box".
     std::string Description() const;
+
+    // What the picture shows when a run stopped on a fault at stage, in the same words:
+    // "Run stopped by a fault at picture 120 of 334, turning about the x axis, step 86 of 100".
+    static std::string FaultDescription(const RunStage& stage);
 };

@@ -57,6 +57,55 @@ private slots:
         QCOMPARE(QString::fromStdString(place.Description()), description);
     }
 
+    // Where a fault stops a run, said of the picture it leaves: whole up to a frame's erase,
+    // half drawn after it.
+    void aFaultNamesThePictureItLeaves_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("frameInPhase");
+        QTest::addColumn<int>("frameOfRun");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("reading the scene") << int(RunStage::Setting) << 0 << 0 << 0 << 0
+                                           << "Run stopped by a fault before it cleared the picture";
+        QTest::newRow("setting the window") << int(RunStage::Window) << 0 << 0 << 0 << 0
+                                            << "Run stopped by a fault before it drew: empty picture";
+        QTest::newRow("drawing the axes")
+            << int(RunStage::Axes) << 0 << 0 << 0 << 0
+            << "Run stopped by a fault while drawing picture 1 of 334, the axes and the start box";
+        QTest::newRow("moving the first box") << int(RunStage::Frame) << int(RunStage::Move) << 1 << 1 << 1
+                                              << "Run stopped by a fault at picture 1 of 334, axes alone";
+        QTest::newRow("moving mid turn")
+            << int(RunStage::Frame) << int(RunStage::Move) << 2 << 86 << 119
+            << "Run stopped by a fault at picture 119 of 334, turning about the x axis, step 85 of 100";
+        QTest::newRow("erasing mid turn") << int(RunStage::Frame) << int(RunStage::Erase) << 3 << 2 << 135
+                                          << "Run stopped by a fault while drawing picture 136 of 334, "
+                                             "turning about the y axis, step 2 of 100";
+        QTest::newRow("drawing the last frame")
+            << int(RunStage::Frame) << int(RunStage::Draw) << 4 << 100 << 333
+            << "Run stopped by a fault while drawing picture 334 of 334, turning about the z axis, step 100 "
+               "of "
+               "100";
+        QTest::newRow("final erase")
+            << int(RunStage::FinalErase) << 0 << 4 << 100 << 333
+            << "Run stopped by a fault while drawing picture 334 of 334, the run's last";
+    }
+    void aFaultNamesThePictureItLeaves() {
+        QFETCH(int, step);
+        QFETCH(int, part);
+        QFETCH(int, phase);
+        QFETCH(int, frameInPhase);
+        QFETCH(int, frameOfRun);
+        QFETCH(QString, description);
+        RunStage stage;
+        stage.Now = static_cast<RunStage::Step>(step);
+        stage.Part = static_cast<RunStage::FramePart>(part);
+        stage.Phase = phase;
+        stage.FrameInPhase = frameInPhase;
+        stage.FrameOfRun = frameOfRun;
+        QCOMPARE(QString::fromStdString(RunPlace::FaultDescription(stage)), description);
+    }
+
     // The export writes picture N at the run's N-th wait; each wait names that picture.
     void eachWaitOfARunNamesThePictureOnTheScreen() {
         class CountingHost : public RunHost {
