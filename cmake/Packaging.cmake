@@ -20,6 +20,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VEXLAR_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plug-in, which no library of the program links: with it a Wayland session (GNOME,
+# KDE, sway) gets native windows, without it Qt falls back to X through XWayland. Recommended, not
+# required: apt installs it by default, and an X11-only system may leave it out.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # Control files with the modes dpkg expects, and binaries without their debugging symbols.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

@@ -9,9 +9,11 @@
 #include "Graph3d_2005.h"
 #include "NumberText.h"
 #include "NumberTextReport.h"
+#include "OnScreenPlace.h"
 #include "PanelFont.h"
 #include "PanelScene.h"
 #include "PictureNarrator.h"
+#include "ReportOwner.h"
 #include "RunControl.h"
 #include "RunFaultCause.h"
 #include "RunPlace.h"
@@ -37,7 +39,8 @@ namespace {
 // The outer size of the panel, frame included, as it was designed.
 constexpr QSize PanelOuterSize(367, 284);
 constexpr QPoint PanelPlace(34, 42);
-// The view window's outer place: a top-level window's move() places its frame.
+// The view window's outer place: a top-level window's move() places its frame. Both places
+// give way to a screen too small for them.
 constexpr QPoint ViewPlace(400, 40);
 
 // Reads one edit box by the program's number rule. A text that is no number, or a number
@@ -57,9 +60,10 @@ double ReadField(QLineEdit* field, const std::string& fieldName) {
     return reading.Value;
 }
 
-// The boundary of every handler: a failure is reported here and goes no further, since no
-// exception may cross Qt's event dispatch.
-template <typename Action> void HandleFailures(Action action) {
+// The boundary of every handler: a failure is reported here, over the window whose action
+// failed, and goes no further, since no exception may cross Qt's event dispatch.
+template <typename Action> void HandleFailures(QWidget* owner, Action action) {
+    const ReportOwner reports(owner);
     try {
         action();
     } catch (const RunAbandoned&) {
@@ -106,7 +110,7 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
     TrackBar1->setStyle(new SpeedBarStyle(this)); // its handle clear of "max" and "min"
     StaticText18->setToolTip(QStringLiteral("Vexlar version %1").arg(QLatin1String(VexlarVersion)));
     StaticText19->setToolTip(QStringLiteral("Type numbers with a decimal point, as in -0.4 or 1e-3"));
-    move(PanelPlace);
+    new OnScreenPlace(*this, PanelPlace);
     runs_ = new RunControl(this);
 
     // A timer is no widget, so the form description cannot hold it.
@@ -126,7 +130,7 @@ TControl_Panel::~TControl_Panel() {
 }
 
 void TControl_Panel::SetDrawCaption() {
-    HandleFailures([this] {
+    HandleFailures(this, [this] {
         // The program body owns the view window, like this panel, and destroys both at the end.
         auto* view = new TDraw3D;
         connect(view, &TDraw3D::CloseRequested, this, &TControl_Panel::ViewWindowClosed);
@@ -138,7 +142,7 @@ void TControl_Panel::SetDrawCaption() {
             Draw3D->resize(500, 500);
             Draw3D->SetImageSize(500, 500);
             Draw3D->FillImage(255, 255, 255);
-            Draw3D->move(ViewPlace);
+            new OnScreenPlace(*Draw3D, ViewPlace);
         } catch (...) {
             Draw3D->show(); // The main window stays within the user's reach, whatever failed.
             throw;
@@ -160,7 +164,11 @@ double TControl_Panel::ReadSceneField(int field) {
 }
 
 void TControl_Panel::ReportFailuresOf(const std::function<void()>& action) {
-    HandleFailures(action);
+    HandleFailures(this, action);
+}
+
+void TControl_Panel::ReportFailuresOf(QWidget& owner, const std::function<void()>& action) {
+    HandleFailures(&owner, action);
 }
 
 void TControl_Panel::Setting() {
@@ -217,7 +225,7 @@ void TControl_Panel::Movies() {
     if (!readable)
         return;
     ++runDepth_;
-    HandleFailures([this] {
+    HandleFailures(this, [this] {
         try {
             Run();
         } catch (...) {
@@ -271,7 +279,7 @@ void TControl_Panel::Exit() {
 }
 
 void TControl_Panel::Timer1Timer() {
-    HandleFailures([this] {
+    HandleFailures(this, [this] {
         // Qt restarts a timer even for an equal interval; an equal one must change nothing.
         const int interval = TrackBar1->value() * MillisecondsPerSpeedStep;
         if (Timer1->interval() != interval)

@@ -56,7 +56,9 @@ public:
 
     // Runs an action of the windows inside the panel's own failure boundary: a failure is
     // reported as "Start" reports it, and a field that holds no number gets the focus after OK.
+    // The report stands over the panel, or over the window whose action it is.
     void ReportFailuresOf(const std::function<void()>& action);
+    void ReportFailuresOf(QWidget& owner, const std::function<void()>& action);
 
     int RunDepth() const { return runDepth_; }
     // Pause, step and stop of the runs under way.

@@ -2,6 +2,8 @@
 
 #include "FailureReport.h"
 
+#include "ReportOwner.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -22,9 +24,16 @@ QString ReportText(const QString& message) {
     return message;
 }
 
-void ReportFailure(const QString& message) {
+void ReportFailure(const QString& message, QWidget* cause) {
+    QWidget* owner = cause != nullptr ? cause : ReportOwner::Current();
+    if (owner != nullptr)
+        owner = owner->window();
+    if (owner != nullptr && !owner->isVisible())
+        owner = nullptr;
+    // Its parent keeps the report over that window, and tells the window manager so: it is
+    // transient for it, placed over it and raised with it.
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                    ReportText(message), QMessageBox::Ok);
+                    ReportText(message), QMessageBox::Ok, owner);
     // The message may quote what the user typed; "<b>5" must read as typed, not as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -3,6 +3,7 @@
 #include "Program.h"
 
 #include "ControlPanel.h"
+#include "FailureReport.h"
 #include "Graph3d_2005.h"
 #include "PanelAccessibility.h"
 #include "PanelActions.h"
@@ -12,6 +13,7 @@
 #include "ViewActions.h"
 
 #include <QApplication>
+#include <QTimer>
 
 void CreateWindows() {
     InstallAccessibleInterfaces();
@@ -43,7 +45,7 @@ void DestroyWindows() {
     delete Control_Panel;
 }
 
-int RunProgram(const std::optional<Scene>& scene) {
+int RunProgram(const std::optional<Scene>& scene, const QString& sceneProblem) {
     // Closing the view window ends the program through the panel; closing the panel only
     // hides it. Neither may end the program behind their backs.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -51,6 +53,10 @@ int RunProgram(const std::optional<Scene>& scene) {
     CreateWindows();
     if (scene)
         ApplyScene(*Control_Panel, *scene);
+    if (!sceneProblem.isEmpty()) {
+        // From the event loop, so that the report comes after the windows it stands over.
+        QTimer::singleShot(0, Control_Panel, [sceneProblem] { ReportFailure(sceneProblem, Control_Panel); });
+    }
     const int exitCode = QApplication::exec();
     DestroyWindows();
     return exitCode;

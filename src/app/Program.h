@@ -4,6 +4,8 @@
 
 #include "Scene.h"
 
+#include <QString>
+
 #include <optional>
 
 // Creates the control panel, which creates the view window, and shows the panel last.
@@ -12,5 +14,6 @@ void CreateWindows();
 void DestroyWindows();
 // Creates the windows, loads the scene into the panel when one is given, runs the event loop
 // until the program is asked to end, destroys the windows and returns the exit code, always 0.
+// A scene file's problem, when given, is reported over the panel once the windows are up.
 // Needs the QApplication to exist.
-int RunProgram(const std::optional<Scene>& scene = std::nullopt);
+int RunProgram(const std::optional<Scene>& scene = std::nullopt, const QString& sceneProblem = QString());

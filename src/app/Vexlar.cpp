@@ -56,14 +56,16 @@ int main(int argc, char* argv[]) {
     }
 
     std::optional<Scene> scene;
+    QString sceneProblem;
     if (!command.ScenePath.isEmpty()) {
-        QString problem;
-        const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, problem);
-        if (!reading.IsScene) {
-            std::fprintf(stderr, "vexlar: %s\n", qPrintable(problem));
-            return ExitUsage;
+        const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, sceneProblem);
+        if (reading.IsScene) {
+            scene = reading.Texts;
+        } else {
+            // Opened from a file manager, a line on standard error would go unseen: the windows
+            // open with the panel's initial scene and the report shows what is wrong.
+            std::fprintf(stderr, "vexlar: %s\n", qPrintable(sceneProblem));
         }
-        scene = reading.Texts;
     }
     if (command.Speed != 0) {
         // --speed alone sets the speed bar of the panel's own scene.
@@ -79,5 +81,5 @@ int main(int argc, char* argv[]) {
     // Without a display to reach, this says so in one line and ends with code 1.
     const auto application = OpenDisplay(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlar.Vexlar"));
-    return RunProgram(scene);
+    return RunProgram(scene, sceneProblem);
 }

@@ -57,8 +57,14 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
                    [this](const QString& path) { ExportAnimation(path); });
     });
 
+    // Closing the panel only hides it; this brings it back. F9 shows a side panel in the
+    // desktops' file managers and viewers, and no other key of Vexlar's uses it.
+    showPanel_ = new QAction(tr("Show control &panel"), this);
+    showPanel_->setShortcut(QKeySequence(Qt::Key_F9));
+    connect(showPanel_, &QAction::triggered, this, &ViewActions::ShowControlPanel);
+
     // Shortcuts of the window's own: the window has no control that takes the keyboard.
-    for (QAction* action : {copy_, save_, export_}) {
+    for (QAction* action : {copy_, save_, export_, showPanel_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         view_.addAction(action);
     }
@@ -82,6 +88,8 @@ QMenu* ViewActions::ShowMenu(const QPoint& globalPlace) {
     auto* menu = new QMenu(&view_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions({copy_, save_, export_});
+    menu->addSeparator();
+    menu->addAction(showPanel_);
 
     // While a run is on: where it is, and its controls.
     runControls_->AddTo(*menu);
@@ -90,15 +98,24 @@ QMenu* ViewActions::ShowMenu(const QPoint& globalPlace) {
     return menu;
 }
 
+void ViewActions::ShowControlPanel() {
+    if (Control_Panel == nullptr)
+        return;
+    Control_Panel->setWindowState(Control_Panel->windowState() & ~Qt::WindowMinimized);
+    Control_Panel->show();
+    Control_Panel->raise();
+    Control_Panel->activateWindow();
+}
+
 void ViewActions::CopyPicture() {
-    Control_Panel->ReportFailuresOf([this] {
+    Control_Panel->ReportFailuresOf(view_, [this] {
         // A copy: the clipboard keeps this moment's picture while the raster goes on changing.
         QGuiApplication::clipboard()->setImage(view_.Image->Picture().copy());
     });
 }
 
 void ViewActions::SavePicture(const QString& path) {
-    Control_Panel->ReportFailuresOf([this, &path] {
+    Control_Panel->ReportFailuresOf(view_, [this, &path] {
         // Only formats that keep every pixel, and only into a file whose name says which; a pipe
         // or a device gets the PNG, as from the command line.
         const QString ending = EndingOf(path);
@@ -122,7 +139,7 @@ void ViewActions::ExportAnimation(const QString& path) {
     if (exporting_)
         return;
     exporting_ = true;
-    Control_Panel->ReportFailuresOf([this, &path] {
+    Control_Panel->ReportFailuresOf(view_, [this, &path] {
         // As the command line's export: the ending says whether the file holds the run or its
         // last picture, and a pipe or a device gets the picture.
         const bool gif = EndingOf(path) == QLatin1String("gif");

@@ -32,6 +32,9 @@ public:
     // How long an export goes before it shows its progress, in milliseconds.
     void SetProgressDelay(int milliseconds) { progressDelay_ = milliseconds; }
 
+    // Shows the control panel, closed or not, over the other windows with the keyboard.
+    void ShowControlPanel();
+
     // The window's context menu, as a right click or the Menu key opens it at this place.
     QMenu* ShowMenu(const QPoint& globalPlace);
 
@@ -41,6 +44,7 @@ private:
     QAction* save_ = nullptr;
     QAction* export_ = nullptr;
     RunControlActions* runControls_ = nullptr;
+    QAction* showPanel_ = nullptr;
     int progressDelay_ = 250; // an export takes about a tenth of a second; no flash for it
     bool exporting_ = false;
 };

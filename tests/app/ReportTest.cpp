@@ -5,9 +5,11 @@
 #include "AppTestSupport.h"
 
 #include "QuotedText.h"
+#include "ViewActions.h"
 
 #include <QLineEdit>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
 
@@ -200,6 +202,54 @@ private slots:
         QCOMPARE(QString::fromStdString(quoted.Quote()), quote);
         QCOMPARE(quoted.IsShortened(), length > QuotedText::WholeColumns);
         QCOMPARE(quoted.Length(), std::size_t(length));
+    }
+
+    // A report stands over the window whose action failed, so that a window manager or a
+    // compositor keeps it there; a hidden window owns none, lest it hide the report too.
+    void aReportStandsOverTheWindowThatCausedIt_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("owner"); // "panel", "view" or "none"
+        QTest::newRow("Start") << "Start"
+                               << "panel";
+        QTest::newRow("the view's export") << "export"
+                                           << "view";
+        QTest::newRow("Start, the panel closed meanwhile") << "Start, panel hidden"
+                                                           << "none";
+    }
+    void aReportStandsOverTheWindowThatCausedIt() {
+        QFETCH(QString, action);
+        QFETCH(QString, owner);
+        Control_Panel->EditA1->setText(QStringLiteral("1,5"));
+        std::vector<const QWidget*> parents;
+        std::vector<Qt::WindowModality> modalities;
+        QTimer answer;
+        answer.setInterval(0);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            parents.push_back(box->parentWidget());
+            modalities.push_back(box->windowModality());
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start();
+        if (action == QStringLiteral("export")) {
+            QTemporaryDir folder;
+            QVERIFY(folder.isValid());
+            auto* actions = Draw3D->findChild<ViewActions*>(QStringLiteral("ViewActions"));
+            QVERIFY(actions != nullptr);
+            actions->ExportAnimation(folder.filePath(QStringLiteral("run.gif")));
+        } else {
+            if (action.endsWith(QStringLiteral("panel hidden")))
+                Control_Panel->close();
+            Control_Panel->Movies();
+        }
+        QCOMPARE(parents.size(), std::size_t(1));
+        const QWidget* expected = owner == QStringLiteral("panel")  ? static_cast<QWidget*>(Control_Panel)
+                                  : owner == QStringLiteral("view") ? static_cast<QWidget*>(Draw3D)
+                                                                    : nullptr;
+        QCOMPARE(parents.front(), expected);
+        QCOMPARE(modalities.front(), Qt::ApplicationModal);
     }
 };
 

@@ -316,7 +316,8 @@ private slots:
             entries << action->text() + QLatin1Char('\t') + action->shortcut().toString();
         QCOMPARE(entries, (QStringList{QStringLiteral("&Copy picture\tCtrl+C"),
                                        QStringLiteral("&Save picture…\tCtrl+S"),
-                                       QStringLiteral("&Export animation…\t")}));
+                                       QStringLiteral("&Export animation…\t"), QStringLiteral("\t"),
+                                       QStringLiteral("Show control &panel\tF9")}));
         // The menu answers the keyboard: Down and Return pick its first entry, Copy picture.
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(menu, Qt::Key_Down);

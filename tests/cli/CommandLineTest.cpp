@@ -175,7 +175,8 @@ private slots:
             "vexlar: scene%1.vexlar:2: «B» takes 3 numbers, not 2");
         row("a bad scene", {"--export", "old.gif", "--scene", "bad.vexlar"}, Usage,
             "vexlar: bad.vexlar:2: «B» takes 3 numbers, not 2");
-        row("a bad scene, windows", {"bad.vexlar"}, Usage,
+        // For the windows, the file's problem is said first; the windows would show it again.
+        row("a bad scene, windows without a display", {"bad.vexlar"}, Failure,
             "vexlar: bad.vexlar:2: «B» takes 3 numbers, not 2");
         row("a missing scene", {"--export", "old.gif", "missing.vexlar"}, Usage,
             "vexlar: cannot read missing.vexlar: No such file or directory");

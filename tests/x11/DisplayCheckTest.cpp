@@ -6,8 +6,11 @@
 #include "XvfbServer.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -74,27 +77,115 @@ private slots:
         QCOMPARE(vexlar.readAllStandardOutput(), QByteArray());
     }
 
-    // The messages Qt gives while it starts are held back only until it has started.
+    // On Wayland, or with a plug-in that cannot start, the line says why rather than Qt's
+    // last message, which suggests reinstalling.
+    void withoutAWaylandDisplayItSaysWhy_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("runtimeFolder"); // "-" leaves XDG_RUNTIME_DIR unset
+        QTest::addColumn<QString>("waylandDisplay");
+        QTest::addColumn<bool>("withoutPlugIns");
+        QTest::addColumn<QString>("line"); // "%1" stands for the runtime folder
+        QTest::newRow("no socket at WAYLAND_DISPLAY")
+            << "wayland" << QString() << "wayland-none" << false
+            << "vexlar: cannot reach the Wayland display (wayland-none): there is no socket "
+               "%1/wayland-none; check that its compositor runs.\n";
+        QTest::newRow("no socket at the default name")
+            << "wayland" << QString() << QString() << false
+            << "vexlar: cannot reach the Wayland display (wayland-0): there is no socket %1/wayland-0; "
+               "check that its compositor runs.\n";
+        QTest::newRow("XDG_RUNTIME_DIR not set")
+            << "wayland"
+            << "-"
+            << "wayland-0" << false
+            << "vexlar: cannot reach the Wayland display (wayland-0): XDG_RUNTIME_DIR, the folder of "
+               "its socket, is not set; start it from a desktop session.\n";
+        QTest::newRow("no Wayland plug-in")
+            << "wayland" << QString() << "wayland-0" << true
+            << "vexlar: cannot open its windows on Wayland: Qt's Wayland plug-in is not installed "
+               "(Debian package qt6-wayland).\n";
+        QTest::newRow("a plug-in Qt does not have")
+            << "nonsense" << QString() << QString() << false
+            << "vexlar: cannot open its windows: Could not find the Qt platform plugin \"nonsense\" in "
+               "\"\"\n";
+    }
+    void withoutAWaylandDisplayItSaysWhy() {
+        QFETCH(QString, platform);
+        QFETCH(QString, runtimeFolder);
+        QFETCH(QString, waylandDisplay);
+        QFETCH(bool, withoutPlugIns);
+        QFETCH(QString, line);
+        QTemporaryDir runtime; // an empty folder: no compositor's socket in it
+        QVERIFY(runtime.isValid());
+        // Without plug-ins: a copy of the program whose qt.conf names an empty plug-in folder,
+        // and a socket where the compositor's would be, so that only the plug-in is missing.
+        QLocalServer compositor;
+        QTemporaryDir withoutQtPlugIns;
+        QVERIFY(withoutQtPlugIns.isValid());
+        QString program = QStringLiteral(VEXLAR_PROGRAM);
+        if (withoutPlugIns) {
+            const QString copy = withoutQtPlugIns.filePath(QStringLiteral("vexlar"));
+            QVERIFY(QFile::copy(program, copy));
+            program = copy;
+            QFile settings(withoutQtPlugIns.filePath(QStringLiteral("qt.conf")));
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[Paths]\nPlugins = " + withoutQtPlugIns.path().toUtf8() + "\n");
+            QVERIFY(compositor.listen(QDir(runtime.path()).filePath(waylandDisplay)));
+        }
+        QProcessEnvironment environment = EnvironmentWithDisplay(QString());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        if (runtimeFolder != QStringLiteral("-"))
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (!waylandDisplay.isNull())
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+        QProcess vexlar;
+        vexlar.setProcessEnvironment(environment);
+        vexlar.start(program, {});
+        QVERIFY(vexlar.waitForFinished(DeadlineMilliseconds));
+        QCOMPARE(vexlar.exitStatus(), QProcess::NormalExit); // no abort
+        QCOMPARE(QString::fromLocal8Bit(vexlar.readAllStandardError()),
+                 line.replace(QStringLiteral("%1"), runtime.path()));
+        QCOMPARE(vexlar.exitCode(), 1);
+    }
+
+    // The messages Qt gives while it starts are held back only until it has started, and then
+    // read as Qt wrote them.
+    void onAReachableDisplayQtsStartUpMessagesComeThrough_data() {
+        QTest::addColumn<QString>("variable"); // NAME=value, added to the environment
+        QTest::addColumn<QString>("line");     // a line of Qt's, whole
+        QTest::newRow("a plug-in's debug message, with its category")
+            << "QT_LOGGING_RULES=qt.qpa.plugin.debug=true"
+            << "qt.qpa.plugin: Successfully loaded Qt platform plugin \"xcb\"";
+        QTest::newRow("Wayland tried first in vain, a message without a category")
+            << "QT_QPA_PLATFORM=wayland;xcb"
+            << "Failed to create wl_display (No such file or directory)";
+    }
     void onAReachableDisplayQtsStartUpMessagesComeThrough() {
+        QFETCH(QString, variable);
+        QFETCH(QString, line);
         XvfbServer server;
         QString error;
         QVERIFY2(server.Start(&error), qPrintable(error));
+        QTemporaryDir runtime; // no Wayland socket in it
+        QVERIFY(runtime.isValid());
         QProcessEnvironment environment = EnvironmentWithDisplay(server.DisplayName());
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.plugin.debug=true"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-none"));
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
         QProcess vexlar;
         vexlar.setProcessEnvironment(environment);
         vexlar.setReadChannel(QProcess::StandardError); // what waitForReadyRead waits for
         vexlar.start(QStringLiteral(VEXLAR_PROGRAM), {});
         QVERIFY(vexlar.waitForStarted(DeadlineMilliseconds));
-        QByteArray said;
+        QString said;
         const QDeadlineTimer deadline(DeadlineMilliseconds);
-        while (!said.contains("Attempting to load Qt platform plugin") &&
-               vexlar.state() == QProcess::Running && !deadline.hasExpired()) {
+        while (!said.split(QLatin1Char('\n')).contains(line) && vexlar.state() == QProcess::Running &&
+               !deadline.hasExpired()) {
             vexlar.waitForReadyRead(int(deadline.remainingTime()));
-            said += vexlar.readAll();
+            said += QString::fromLocal8Bit(vexlar.readAll());
         }
-        QVERIFY2(vexlar.state() == QProcess::Running, said.constData()); // it started on the display
-        QVERIFY2(said.contains("Attempting to load Qt platform plugin \"xcb\""), said.constData());
+        QVERIFY2(vexlar.state() == QProcess::Running, qPrintable(said)); // it started on the display
+        QVERIFY2(said.split(QLatin1Char('\n')).contains(line), qPrintable(said));
         StopChildProcess(vexlar);
     }
 };

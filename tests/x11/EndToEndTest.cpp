@@ -2,17 +2,13 @@
 // a malformed number, "Exit" and window closes during a run, a burst of clicks on "Start", and
 // a run paused, stepped, resumed and stopped from the keyboard.
 
+#include "DesktopFixture.h"
 #include "ExpectedView.h"
-#include "UserInput.h"
-#include "VexlarProcess.h"
-#include "X11Screen.h"
-#include "XvfbServer.h"
 
-#include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -41,7 +37,7 @@ std::optional<QPoint> FirstTextPixel(const Picture& box) {
 
 } // namespace
 
-class EndToEndTest : public QObject {
+class EndToEndTest : public QObject, private DesktopFixture {
     Q_OBJECT
 
 private slots:
@@ -57,58 +53,23 @@ private slots:
     void closingThePanelHidesItAndTheRunGoesOn();
     void twentyFastClicksOnStart();
     void keysPauseStepResumeAndStopARun();
+    void aBadSceneFileOpensTheWindowsWithItsReport();
 
 private:
-    QPoint OnPanel(QPoint clientPoint) const { return panel_.Geometry.topLeft() + clientPoint; }
-    QPoint OnView(QPoint clientPoint) const { return view_.Geometry.topLeft() + clientPoint; }
     // The picture the view window's caption says a paused run shows; 0 when it says no pause.
     int PausedPicture() const;
     // The height of the context menu that opens on the Menu key, closed again with Escape.
     int MenuHeight();
-    Picture ViewShows() const;
-    bool ViewShowsSomething() const { return !ViewShows().IsAll(Picture::White); }
-    std::optional<TopLevelWindow> OtherMappedWindow() const;
-
-    XvfbServer server_;
-    X11Screen screen_;
-    std::unique_ptr<UserInput> input_;
-    VexlarProcess vexlar_;
-    QElapsedTimer sinceStart_; // from just before the program started, so from before its timer did
-    TopLevelWindow panel_;
-    TopLevelWindow view_;
 };
 
 void EndToEndTest::init() {
     QString error;
-    QVERIFY2(server_.Start(&error), qPrintable(error));
-    QVERIFY2(screen_.Open(server_.DisplayName()), "cannot connect to the test's Xvfb");
-    input_ = std::make_unique<UserInput>(server_.DisplayName());
-
-    sinceStart_.start();
-    QVERIFY2(vexlar_.Start(server_.DisplayName(), &error), qPrintable(error));
-
-    const bool bothShown = screen_.WaitUntil(
-        [this] { return screen_.MappedWindow(ViewTitle) && screen_.MappedWindow(PanelTitle); },
-        StartUpDeadline);
-    QVERIFY2(bothShown, qPrintable(vexlar_.Said()));
-    view_ = *screen_.MappedWindow(ViewTitle);
-    panel_ = *screen_.MappedWindow(PanelTitle);
+    QVERIFY2(StartDesktop(&error), qPrintable(error));
+    QVERIFY2(WaitForBothWindows(), qPrintable(vexlar_.Said()));
 }
 
 void EndToEndTest::cleanup() {
-    vexlar_.Kill();
-    input_.reset();
-    screen_.Close();
-    server_.Stop();
-}
-
-Picture EndToEndTest::ViewShows() const {
-    // The raster sits one pixel in, under the panel's bevel.
-    return screen_.Grab(QRect(view_.Geometry.topLeft() + QPoint(1, 1), QSize(499, 499)));
-}
-
-std::optional<TopLevelWindow> EndToEndTest::OtherMappedWindow() const {
-    return screen_.OtherMappedWindow(view_.Id, panel_.Id);
+    StopDesktop();
 }
 
 void EndToEndTest::startUp() {
@@ -190,6 +151,8 @@ void EndToEndTest::malformedTextIsNamedAndGetsTheFocus() {
     QVERIFY2(screen_.WaitUntil([&] { return (report = OtherMappedWindow()).has_value(); }, ReactionDeadline),
              qPrintable(vexlar_.Said()));
     QCOMPARE(report->Title, ReportTitle);
+    // The report belongs to the panel, whose Start failed: the window manager keeps it over it.
+    QCOMPARE(screen_.TransientFor(report->Id), panel_.Id);
     QVERIFY(screen_.WaitUntil([&] { return screen_.FocusWindow() == report->Id; }, ReactionDeadline));
 
     // The report's text can be selected with the mouse, which hands it to the X selection:
@@ -389,6 +352,45 @@ void EndToEndTest::keysPauseStepResumeAndStopARun() {
                             .arg(menuAfterStop)));
     // The menu stood over the picture; once repainted it is the one the pause held.
     QVERIFY(screen_.WaitUntil([&] { return ViewShows() == held; }, ReactionDeadline));
+    QVERIFY(!OtherMappedWindow());
+
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
+}
+
+void EndToEndTest::aBadSceneFileOpensTheWindowsWithItsReport() {
+    // As a file manager opens it: the file alone on the command line.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("cube.vexlar"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("A = 0 0 0\nB = 1,5 0 0\n");
+    file.close();
+    DesktopSetup setup;
+    setup.Arguments = QStringList{path};
+    QString error;
+    QVERIFY2(StartDesktop(&error, setup), qPrintable(error));
+    QVERIFY2(WaitForBothWindows(), qPrintable(vexlar_.Said()));
+
+    std::optional<TopLevelWindow> report;
+    QVERIFY2(screen_.WaitUntil([&] { return (report = OtherMappedWindow()).has_value(); }, ReactionDeadline),
+             qPrintable(vexlar_.Said()));
+    QCOMPARE(report->Title, ReportTitle);
+    QCOMPARE(screen_.TransientFor(report->Id), panel_.Id);
+    // Standard error says the same, in one line that names the file and the line.
+    const QString said = vexlar_.ErrorOutput(ReactionDeadline);
+    QVERIFY2(said.startsWith(QStringLiteral("vexlar: %1:2: ").arg(path)) && said.contains(QLatin1Char('\n')),
+             qPrintable(said));
+
+    // After OK the panel holds the initial scene, and a run starts from it.
+    QVERIFY(screen_.WaitUntil([&] { return screen_.FocusWindow() == report->Id; }, ReactionDeadline));
+    QVERIFY(input_->Key(QStringLiteral("Return")));
+    QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
+    QVERIFY(input_->Click(OnPanel(StartButton)));
+    QVERIFY2(
+        screen_.WaitUntil([this] { return ViewShowsSomething() || OtherMappedWindow(); }, ReactionDeadline),
+        qPrintable(vexlar_.Said()));
     QVERIFY(!OtherMappedWindow());
 
     QVERIFY(input_->Click(OnPanel(ExitButton)));

@@ -12,13 +12,18 @@ constexpr int KillDeadlineMilliseconds = 10000;
 
 } // namespace
 
-bool VexlarProcess::Start(const QString& displayName, QString* error) {
+bool VexlarProcess::Start(const QString& displayName, QString* error, const QStringList& arguments,
+                          const QProcessEnvironment& variables) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(variables);
     environment.insert(QStringLiteral("DISPLAY"), displayName);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real X server, not offscreen
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     process_.setProcessEnvironment(environment);
     process_.setProgram(QStringLiteral(VEXLAR_PROGRAM));
+    process_.setArguments(arguments);
+    process_.setReadChannel(QProcess::StandardError); // what waitForReadyRead waits for
+    errorOutput_.clear();
     process_.start();
     if (!process_.waitForStarted(StartDeadlineMilliseconds)) {
         *error = process_.errorString();
@@ -40,8 +45,15 @@ QString VexlarProcess::Said() {
         said = process_.exitStatus() == QProcess::CrashExit
                    ? QStringLiteral("vexlar crashed; ")
                    : QStringLiteral("vexlar ended with code %1; ").arg(process_.exitCode());
-    return said + QStringLiteral("its error output: ") +
-           QString::fromLocal8Bit(process_.readAllStandardError());
+    errorOutput_ += QString::fromLocal8Bit(process_.readAllStandardError());
+    return said + QStringLiteral("its error output: ") + errorOutput_;
+}
+
+QString VexlarProcess::ErrorOutput(int milliseconds) {
+    errorOutput_ += QString::fromLocal8Bit(process_.readAllStandardError());
+    if (errorOutput_.isEmpty() && process_.waitForReadyRead(milliseconds))
+        errorOutput_ += QString::fromLocal8Bit(process_.readAllStandardError());
+    return errorOutput_;
 }
 
 bool VexlarProcess::EndedWithCodeZero(int milliseconds) {

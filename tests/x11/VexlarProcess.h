@@ -4,7 +4,9 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // Generous deadlines: they bound a wait for something that should happen, they time nothing.
 constexpr int StartUpDeadline = 30000;
@@ -26,8 +28,10 @@ public:
     VexlarProcess& operator=(const VexlarProcess&) = delete;
     ~VexlarProcess() { Kill(); }
 
-    // Starts the program on the display and waits until it runs. On failure says why in *error.
-    bool Start(const QString& displayName, QString* error);
+    // Starts the program on the display with these arguments, and these variables added to
+    // the test's environment, and waits until it runs. On failure says why in *error.
+    bool Start(const QString& displayName, QString* error, const QStringList& arguments = {},
+               const QProcessEnvironment& variables = QProcessEnvironment());
     // Kills the program if it has not ended, and waits for it to go.
     void Kill();
 
@@ -35,9 +39,13 @@ public:
     // For a failed check: how the program ended, if it has, and what it wrote on its error
     // channel, where a sanitizer writes its report.
     QString Said();
+    // All the program has written on its error channel, waiting up to the given time for
+    // something when nothing has come yet.
+    QString ErrorOutput(int milliseconds);
     // Waits up to the given time for the program to end; true if it ended on its own with code 0.
     bool EndedWithCodeZero(int milliseconds);
 
 private:
     QProcess process_;
+    QString errorOutput_; // what was read of the error channel so far
 };

@@ -1,18 +1,15 @@
 // The windows' context menus on a real X server, opened by a right click and by the keyboard,
 // and the copied picture read back from the X clipboard as another program reads it, by xclip.
 
+#include "DesktopFixture.h"
 #include "ExpectedView.h"
-#include "UserInput.h"
-#include "VexlarProcess.h"
-#include "X11Screen.h"
-#include "XvfbServer.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 
@@ -29,7 +26,7 @@ Picture PictureOf(const QImage& image) {
 
 } // namespace
 
-class WindowActionsTest : public QObject {
+class WindowActionsTest : public QObject, private DesktopFixture {
     Q_OBJECT
 
 private slots:
@@ -40,46 +37,24 @@ private slots:
     void copiedPictureReachesTheXClipboard();
     void panelMenuOpensByMouseAndKeyboard_data();
     void panelMenuOpensByMouseAndKeyboard();
+    void closedPanelComesBackFromTheView_data();
+    void closedPanelComesBackFromTheView();
+    void viewActionsReportOverTheView();
 
 private:
-    QPoint OnPanel(QPoint clientPoint) const { return panel_.Geometry.topLeft() + clientPoint; }
-    QPoint OnView(QPoint clientPoint) const { return view_.Geometry.topLeft() + clientPoint; }
-    std::optional<TopLevelWindow> OtherMappedWindow() const;
     // The PNG that the clipboard's owner hands to whoever asks for one, as an image.
     QImage ClipboardPng() const;
-
-    XvfbServer server_;
-    X11Screen screen_;
-    std::unique_ptr<UserInput> input_;
-    VexlarProcess vexlar_;
-    TopLevelWindow panel_;
-    TopLevelWindow view_;
 };
 
 void WindowActionsTest::init() {
     QString error;
-    QVERIFY2(server_.Start(&error), qPrintable(error));
-    QVERIFY2(screen_.Open(server_.DisplayName()), "cannot connect to the test's Xvfb");
-    input_ = std::make_unique<UserInput>(server_.DisplayName());
-    QVERIFY2(vexlar_.Start(server_.DisplayName(), &error), qPrintable(error));
-    const bool bothShown = screen_.WaitUntil(
-        [this] { return screen_.MappedWindow(ViewTitle) && screen_.MappedWindow(PanelTitle); },
-        StartUpDeadline);
-    QVERIFY2(bothShown, qPrintable(vexlar_.Said()));
-    view_ = *screen_.MappedWindow(ViewTitle);
-    panel_ = *screen_.MappedWindow(PanelTitle);
+    QVERIFY2(StartDesktop(&error), qPrintable(error));
+    QVERIFY2(WaitForBothWindows(), qPrintable(vexlar_.Said()));
     QVERIFY(screen_.WaitUntil([this] { return screen_.FocusWindow() == panel_.Id; }, ReactionDeadline));
 }
 
 void WindowActionsTest::cleanup() {
-    vexlar_.Kill();
-    input_.reset();
-    screen_.Close();
-    server_.Stop();
-}
-
-std::optional<TopLevelWindow> WindowActionsTest::OtherMappedWindow() const {
-    return screen_.OtherMappedWindow(view_.Id, panel_.Id);
+    StopDesktop();
 }
 
 QImage WindowActionsTest::ClipboardPng() const {
@@ -115,14 +90,12 @@ void WindowActionsTest::copiedPictureReachesTheXClipboard() {
              qPrintable(vexlar_.Said()));
     QVERIFY(input_->Key(QStringLiteral("Return")));
     QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
-    // The raster sits one pixel in, under the panel's bevel; the report stood over it, so wait
-    // for the repaint.
-    const QRect shown(view_.Geometry.topLeft() + QPoint(1, 1), QSize(499, 499));
+    // The report stood over the view, so wait for the repaint.
     Picture onScreen;
     QVERIFY(screen_.WaitUntil(
         [&] {
             const Picture before = onScreen;
-            onScreen = screen_.Grab(shown);
+            onScreen = ViewShows();
             return !onScreen.IsAll(Picture::White) && onScreen == before;
         },
         ReactionDeadline));
@@ -190,6 +163,85 @@ void WindowActionsTest::panelMenuOpensByMouseAndKeyboard() {
     QVERIFY(input_->Key(QStringLiteral("Escape")));
     QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
 
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
+}
+
+void WindowActionsTest::closedPanelComesBackFromTheView_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the view's menu, its last entry") << QStringLiteral("menu");
+    QTest::newRow("F9") << QStringLiteral("F9");
+}
+
+void WindowActionsTest::closedPanelComesBackFromTheView() {
+    QFETCH(QString, how);
+    screen_.RequestClose(panel_.Id);
+    // Closed, the panel's window may be destroyed and made anew when shown again.
+    const auto panelShown = [this] { return screen_.MappedWindow(PanelTitle).has_value(); };
+    QVERIFY(screen_.WaitUntil([&] { return !panelShown(); }, ReactionDeadline));
+
+    QVERIFY(input_->Click(OnView(QPoint(250, 250))));
+    QVERIFY(screen_.WaitUntil([this] { return screen_.FocusWindow() == view_.Id; }, ReactionDeadline));
+    if (how == QStringLiteral("menu")) {
+        QVERIFY(input_->Click(OnView(QPoint(300, 200)), 3));
+        QVERIFY2(screen_.WaitUntil([&] { return OtherMappedWindow().has_value(); }, ReactionDeadline),
+                 qPrintable(vexlar_.Said()));
+        QVERIFY(input_->Key(QStringLiteral("Up"))); // from no entry, Up reaches the last
+        QVERIFY(input_->Key(QStringLiteral("Return")));
+    } else {
+        QVERIFY(input_->Key(how));
+    }
+    // Shown and active: the keyboard reaches it, and Return there starts a run.
+    QVERIFY2(screen_.WaitUntil(panelShown, ReactionDeadline), qPrintable(vexlar_.Said()));
+    panel_ = *screen_.MappedWindow(PanelTitle);
+    QVERIFY(screen_.WaitUntil([&] { return screen_.FocusWindow() == panel_.Id; }, ReactionDeadline));
+    QVERIFY(input_->Key(QStringLiteral("Return")));
+    QVERIFY2(screen_.WaitUntil([this] { return ViewShowsSomething(); }, ReactionDeadline),
+             qPrintable(vexlar_.Said()));
+
+    QVERIFY(input_->Click(OnPanel(ExitButton)));
+    QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
+}
+
+void WindowActionsTest::viewActionsReportOverTheView() {
+    // A field that holds no number stops the view's export as it stops "Start".
+    QVERIFY(input_->Click(OnPanel(CornerAPrimeZ)));
+    QVERIFY(input_->Key(QStringLiteral("ctrl+a")));
+    QVERIFY(input_->Type(QStringLiteral("1,5")));
+    QVERIFY(input_->Click(OnView(QPoint(250, 250))));
+    QVERIFY(screen_.WaitUntil([this] { return screen_.FocusWindow() == view_.Id; }, ReactionDeadline));
+    QVERIFY(input_->Key(QStringLiteral("Menu")));
+    QVERIFY(screen_.WaitUntil([&] { return OtherMappedWindow().has_value(); }, ReactionDeadline));
+    for (int entry = 1; entry <= 3; ++entry) // Copy picture, Save picture…, Export animation…
+        QVERIFY(input_->Key(QStringLiteral("Down")));
+    QVERIFY(input_->Key(QStringLiteral("Return")));
+    std::optional<TopLevelWindow> dialog;
+    QVERIFY2(
+        screen_.WaitUntil(
+            [&] { return (dialog = screen_.MappedWindow(QStringLiteral("Export animation"))).has_value(); },
+            ReactionDeadline),
+        qPrintable(vexlar_.Said()));
+    QVERIFY(screen_.WaitUntil([&] { return screen_.FocusWindow() == dialog->Id; }, ReactionDeadline));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(input_->Key(QStringLiteral("ctrl+a")));
+    QVERIFY(input_->Type(folder.filePath(QStringLiteral("run.gif"))));
+    QVERIFY(input_->Key(QStringLiteral("Return")));
+
+    std::optional<TopLevelWindow> report;
+    QVERIFY2(screen_.WaitUntil(
+                 [&] {
+                     report = screen_.MappedWindow(QStringLiteral("vexlar"));
+                     return report.has_value() && !screen_.MappedWindow(QStringLiteral("Export animation"));
+                 },
+                 ReactionDeadline),
+             qPrintable(vexlar_.Said()));
+    QCOMPARE(screen_.TransientFor(report->Id), view_.Id);
+    QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("run.gif"))));
+
+    QVERIFY(screen_.WaitUntil([&] { return screen_.FocusWindow() == report->Id; }, ReactionDeadline));
+    QVERIFY(input_->Key(QStringLiteral("Return")));
+    QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
     QVERIFY(input_->Click(OnPanel(ExitButton)));
     QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
 }

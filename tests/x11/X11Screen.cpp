@@ -138,6 +138,14 @@ std::optional<TopLevelWindow> X11Screen::MappedWindow(const QString& title) cons
     return found;
 }
 
+unsigned long X11Screen::TransientFor(unsigned long window) const {
+    const IgnoredErrors ignored(display_);
+    ::Window parent = 0;
+    if (XGetTransientForHint(display_, window, &parent) == 0)
+        return 0;
+    return parent;
+}
+
 bool X11Screen::HasWindowManager() const {
     const IgnoredErrors ignored(display_);
     const std::vector<unsigned long> check = WindowList(root_, "_NET_SUPPORTING_WM_CHECK");

@@ -48,6 +48,9 @@ public:
     // A mapped top-level window other than these two, such as a menu or a dialog.
     std::optional<TopLevelWindow> OtherMappedWindow(unsigned long first, unsigned long second) const;
     unsigned long FocusWindow() const;
+    // The window that this one is transient for (WM_TRANSIENT_FOR), as a dialog names its
+    // parent to the window manager; 0 when it names none.
+    unsigned long TransientFor(unsigned long window) const;
 
     // Whether a window manager has taken the screen: it names its check window on the root
     // window, and the check window names itself, once it manages new windows.

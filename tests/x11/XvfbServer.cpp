@@ -12,13 +12,14 @@ constexpr int StartDeadlineMilliseconds = 10000;
 
 } // namespace
 
-bool XvfbServer::Start(QString* error) {
+bool XvfbServer::Start(QString* error, QSize screenSize) {
     // -displayfd picks the first free display number and writes it to the given descriptor,
     // here the server's standard output, once the server accepts connections.
     process_.setProgram(QStringLiteral("Xvfb"));
     process_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
+                           QStringLiteral("0"),
+                           QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height()),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.start();
     if (!process_.waitForStarted(StartDeadlineMilliseconds)) {

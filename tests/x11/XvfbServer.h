@@ -3,6 +3,7 @@
 // the test and stopped with it, so tests never share a screen or need a desktop.
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 class XvfbServer {
@@ -12,8 +13,9 @@ public:
     XvfbServer& operator=(const XvfbServer&) = delete;
     ~XvfbServer() { Stop(); }
 
-    // Starts the server and waits until it names its display. On failure says why in *error.
-    bool Start(QString* error);
+    // Starts the server with one screen of this size and waits until it names its display. On
+    // failure says why in *error.
+    bool Start(QString* error, QSize screenSize = QSize(1024, 768));
     // Ends the server and waits for it to go.
     void Stop();
 
