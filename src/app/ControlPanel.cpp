@@ -218,7 +218,7 @@ void TControl_Panel::Movies() {
     // The run reads the panel only after it has cleared the picture, so every field is checked
     // first: a refused "Start" leaves the picture, the box and a run under way as they were.
     bool readable = false;
-    HandleFailures([this, &readable] {
+    HandleFailures(this, [this, &readable] {
         ReadPanelScene(*this); // in the run's order, so the same field is reported first
         readable = true;
     });

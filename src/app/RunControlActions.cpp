@@ -18,9 +18,11 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
     pause_ = new QAction(tr("Pause"), this);
     pause_->setShortcuts(keys.Pause);
     // Each answers within the panel's failure boundary, as every handler of the program does.
-    const auto handle = [this](void (RunControl::*control)()) {
-        return
-            [this, control] { Control_Panel->ReportFailuresOf([this, control] { (control_.*control)(); }); };
+    // A report belongs to the window whose menu or key asked for it.
+    const auto handle = [this, &window](void (RunControl::*control)()) {
+        return [this, &window, control] {
+            Control_Panel->ReportFailuresOf(window, [this, control] { (control_.*control)(); });
+        };
     };
     connect(pause_, &QAction::triggered, this, handle(&RunControl::TogglePause));
     step_ = new QAction(tr("Step one frame"), this);
