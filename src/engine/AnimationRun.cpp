@@ -5,8 +5,8 @@
 
 #include "ViewEngine.h"
 
-#include <array>
 #include <cassert>
+#include <cstddef>
 
 namespace {
 
@@ -58,6 +58,14 @@ TMatrix4 AnimationRun::PhaseStep(int phase) {
 }
 
 void AnimationRun::Run() {
+    Begin();
+    do {
+        host_.WaitForTick();
+    } while (Next());
+}
+
+void AnimationRun::Begin() {
+    waiting_ = false;
     stage_ = {};
     host_.Setting(view_);
     view_.FillImage(255, 255, 255);
@@ -73,10 +81,8 @@ void AnimationRun::Run() {
     stage_.Now = RunStage::StartBox;
     view_.DrawBox(box_, 0, 0, 255);
 
-    const TMatrix4 shift = PhaseStep(1);
-    const TMatrix4 turnX = PhaseStep(2);
-    const TMatrix4 turnY = PhaseStep(3);
-    const TMatrix4 turnZ = PhaseStep(4);
+    for (int phase = 1; phase <= 4; ++phase)
+        steps_[static_cast<std::size_t>(phase - 1)] = PhaseStep(phase);
 
     // Reading the box again gives the same corners, and drawing it again leaves the axes alone;
     // the first frame draws the start box for good.
@@ -86,28 +92,38 @@ void AnimationRun::Run() {
     stage_.Now = RunStage::StartBox;
     view_.DrawBox(box_, 0, 0, 255);
 
-    struct Phase {
-        const TMatrix4& Step;
-        int Frames;
-    };
-    const std::array<Phase, 4> phases{
-        {{shift, ShiftFrames}, {turnX, TurnFrames}, {turnY, TurnFrames}, {turnZ, TurnFrames}}};
     stage_.Now = RunStage::Frame;
-    for (const Phase& phase : phases) {
-        ++stage_.Phase;
-        for (stage_.FrameInPhase = 1; stage_.FrameInPhase <= phase.Frames; ++stage_.FrameInPhase) {
-            ++stage_.FrameOfRun;
-            stage_.Part = RunStage::Move;
-            TransformBox(box_, phase.Step, newBox_);
-            host_.WaitForTick();
-            stage_.Part = RunStage::Erase;
-            view_.DrawBox(box_, 0, 0, 255);
-            stage_.Part = RunStage::Draw;
-            view_.DrawBox(newBox_, 0, 0, 255);
-            box_ = newBox_;
-        }
-    }
-    stage_.Now = RunStage::FinalErase;
+    MoveNextFrame();
+}
+
+bool AnimationRun::Next() {
+    assert(waiting_);
+    waiting_ = false;
+    stage_.Part = RunStage::Erase;
     view_.DrawBox(box_, 0, 0, 255);
-    stage_.Now = RunStage::Done;
+    stage_.Part = RunStage::Draw;
+    view_.DrawBox(newBox_, 0, 0, 255);
+    box_ = newBox_;
+    ++stage_.FrameInPhase;
+    return MoveNextFrame();
+}
+
+bool AnimationRun::MoveNextFrame() {
+    // A phase is over once its frame count passes its length; after the last phase the count
+    // stays one past it through the final erase, as it always has.
+    if (stage_.Phase == 0 || stage_.FrameInPhase > (stage_.Phase == 1 ? ShiftFrames : TurnFrames)) {
+        if (stage_.Phase == 4) {
+            stage_.Now = RunStage::FinalErase;
+            view_.DrawBox(box_, 0, 0, 255);
+            stage_.Now = RunStage::Done;
+            return false;
+        }
+        ++stage_.Phase;
+        stage_.FrameInPhase = 1;
+    }
+    ++stage_.FrameOfRun;
+    stage_.Part = RunStage::Move;
+    TransformBox(box_, steps_[static_cast<std::size_t>(stage_.Phase - 1)], newBox_);
+    waiting_ = true;
+    return true;
 }

@@ -3,8 +3,13 @@
 // and the start box, the four phases with their step matrices, and each frame's erase and draw.
 // The view window's run and the export both call it; what differs between them (where the
 // scene comes from, what happens between two frames) the run asks of its host.
+//
+// A run goes in steps that each end at a wait, so a caller that cannot block between frames
+// drives it as well as one that can: Begin, then Next until it says the run is over.
 
 #include "Geometry.h"
+
+#include <array>
 
 class ViewEngine;
 
@@ -32,6 +37,7 @@ struct RunStage {
     int Phase = 0;         // 1 to 4 during the frames: the shift, then the turns about x, y and z
     int FrameInPhase = 0;  // 1-based within its phase
     int FrameOfRun = 0;    // 1 to 333
+    bool operator==(const RunStage&) const = default;
 };
 
 class AnimationRun {
@@ -48,8 +54,20 @@ public:
     AnimationRun(ViewEngine& view, TBox& box, TBox& newBox, RunHost& host)
         : view_(view), box_(box), newBox_(newBox), host_(host) {}
 
-    // The whole run. Arithmetic faults end it where they arise, with what was drawn kept.
+    // The whole run: Begin, then the host's WaitForTick before each Next. Arithmetic faults end
+    // it where they arise, with what was drawn kept.
     void Run();
+
+    // The set-up and the first frame's move; returns at the first wait, with the set-up's
+    // picture drawn.
+    void Begin();
+    // Draws the frame moved before the wait, then moves the next one and returns true at its
+    // wait; after the last frame it does the final erase instead and returns false. Only a run
+    // that waits goes on: after a fault, or once it is over, the run takes no further step.
+    bool Next();
+    // Whether the run stands at a wait, ready for Next.
+    bool Waiting() const { return waiting_; }
+
     const RunStage& Stage() const { return stage_; }
 
     // What the run works on, as it stands: after a fault, what the faulting step had in hand.
@@ -69,6 +87,11 @@ private:
     RunHost& host_;
     RunStage stage_;
     TBox startBox_;
+    std::array<TMatrix4, 4> steps_{}; // PhaseStep(1) to PhaseStep(4), made once a run
+    bool waiting_ = false;
+
+    // The frame after the one stage_ names: its move, or the final erase after the last.
+    bool MoveNextFrame();
 };
 
 // Sets the axis points from the engine's window and draws the three axes in red.
