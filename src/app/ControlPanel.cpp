@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "NumberTextReport.h"
 #include "PanelFont.h"
+#include "PanelProjection.h"
 #include "RunFaultCause.h"
 #include "SpeedBarStyle.h"
 #include "VexlarVersion.h"
@@ -36,10 +37,12 @@ constexpr QPoint PanelPlace(34, 42);
 // The view window's outer place: a top-level window's move() places its frame.
 constexpr QPoint ViewPlace(400, 40);
 
-// Reads one edit box by the program's number rule. A text that is no number, or a number
-// too large for a double, stops the reading with a failure naming the field and its text; an
-// overflow keeps the fault's own text first, as every arithmetic fault's report starts.
-double ReadField(QLineEdit* field, const std::string& fieldName) {
+} // namespace
+
+// A text that is no number, or a number too large for a double, stops the reading with a failure
+// naming the field and its text; an overflow keeps the fault's own text first, as every
+// arithmetic fault's report starts.
+double ReadNumberField(QLineEdit* field, const std::string& fieldName) {
     const std::string text = field->text().toStdString();
     const std::string theField = "The field «" + fieldName + "» ";
     NumberReading reading;
@@ -52,6 +55,8 @@ double ReadField(QLineEdit* field, const std::string& fieldName) {
         throw FieldFailure(field, theField + NotANumberReport(text, reading));
     return reading.Value;
 }
+
+namespace {
 
 // The boundary of every handler: a failure is reported here and goes no further, since no
 // exception may cross Qt's event dispatch.
@@ -67,6 +72,8 @@ template <typename Action> void HandleFailures(Action action) {
                 field->window()->activateWindow();
             field->setFocus(Qt::OtherFocusReason);
             field->selectAll();
+        } else if (failure.HandBack()) {
+            failure.HandBack()();
         }
     } catch (const std::exception& failure) {
         ReportFailure(QString::fromStdString(failure.what()));
@@ -145,7 +152,17 @@ std::array<QLineEdit*, SceneFieldCount> TControl_Panel::SceneFields() {
 }
 
 double TControl_Panel::ReadSceneField(int field) {
-    return ReadField(SceneFields()[static_cast<std::size_t>(field)], SceneFieldName(field));
+    return ReadNumberField(SceneFields()[static_cast<std::size_t>(field)], SceneFieldName(field));
+}
+
+FieldFailure TControl_Panel::CauseFailure(const RunFaultCause& cause, const std::string& message) {
+    if (cause.Field >= SceneFieldCount) {
+        // The eye and the normal live in the projection dialog: it opens again at the field.
+        const int field = cause.Field;
+        return FieldFailure([this, field] { ProjectionOf(*this).OpenDialog(field); }, message);
+    }
+    return FieldFailure(cause.Field >= 0 ? SceneFields()[static_cast<std::size_t>(cause.Field)] : nullptr,
+                        message);
 }
 
 void TControl_Panel::ReportFailuresOf(const std::function<void()>& action) {
@@ -153,6 +170,7 @@ void TControl_Panel::ReportFailuresOf(const std::function<void()>& action) {
 }
 
 void TControl_Panel::Setting() {
+    ProjectionOf(*this).Store(*Draw3D);
     Draw3D->IPrime.X = ReadSceneField(FirstProjectionField);
     Draw3D->IPrime.Y = ReadSceneField(FirstProjectionField + 1);
     Draw3D->JPrime.X = ReadSceneField(FirstProjectionField + 2);
@@ -225,8 +243,7 @@ void TControl_Panel::Run() {
         // Where the cause is known, the report says which field to change and hands it back,
         // as it does for a field that holds no number.
         const RunFaultCause cause = RunFaultCause::Of(fault.Kind(), run);
-        QLineEdit* field = cause.Field >= 0 ? SceneFields()[static_cast<std::size_t>(cause.Field)] : nullptr;
-        throw FieldFailure(field, cause.Message(fault.what()));
+        throw CauseFailure(cause, cause.Message(fault.what()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ControlPanel.h"
 #include "FailureReport.h"
 #include "FileChooser.h"
+#include "PanelProjection.h"
 #include "PanelScene.h"
 #include "SceneFileAccess.h"
 
@@ -90,6 +91,11 @@ QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
     if (field != nullptr)
         menu->addSeparator();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+
+    // The projection and the standard views, before the scene's entries, which stay last.
+    ProjectionOf(panel_).AddMenus(*menu);
+    menu->addSeparator();
+
     menu->addActions({open_, saveAs_});
     menu->popup(globalPlace);
     return menu;
@@ -131,6 +137,7 @@ void PanelActions::OpenScene(const QString& path) {
             ReportFailure(problem);
             return;
         }
+        PrintSceneWarnings(path, reading);
         ApplyScene(panel_, reading.Texts);
     });
 }
