@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -46,13 +47,35 @@ void JudgeAccepted(const SceneFileReading& reading) {
         const NumberReading number = ReadNumber(reading.Texts.Texts[field]);
         Require(number.IsNumber, "an accepted text is no number");
         Require(number.Value == reading.Numbers.Values[field] ||
-                    (number.Value != number.Value && reading.Numbers.Values[field] != reading.Numbers.Values[field]),
+                    (number.Value != number.Value &&
+                     reading.Numbers.Values[field] != reading.Numbers.Values[field]),
                 "an accepted text reads to another value");
     }
     Require(reading.Texts.Speed >= MinSpeed && reading.Texts.Speed <= MaxSpeed, "speed out of range");
     Require(reading.Texts.Speed == reading.Numbers.Speed, "two speeds");
+    // The projection: its eye and normal texts are numbers where it uses them, and empty where
+    // it does not; what it ignored was warned about, on a line of the file.
+    const SceneProjection& projection = reading.Texts.Projection;
+    Require(projection.Kind == reading.Numbers.Projection, "two projections");
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::size_t index = static_cast<std::size_t>(axis);
+        for (const auto& [texts, value, used] :
+             {std::tuple{&projection.Eye, reading.Numbers.Eye[axis], UsesEye(projection.Kind)},
+              std::tuple{&projection.Normal, reading.Numbers.PlaneNormal[axis],
+                         UsesNormal(projection.Kind)}}) {
+            if (!used) {
+                Require((*texts)[index].empty() && value == 0.0, "an unused key kept");
+                continue;
+            }
+            const NumberReading number = ReadNumber((*texts)[index]);
+            Require(number.IsNumber && number.Value == value, "an eye or normal reads to another value");
+        }
+    }
+    for (const SceneFileWarning& warning : reading.Warnings)
+        Require(warning.Line >= 1 && !warning.Text.empty(), "a warning without its line");
     const SceneFileReading again = ReadSceneFile(WriteSceneFile(reading.Texts));
     Require(again.IsScene && again.Texts == reading.Texts, "a written scene reads back otherwise");
+    Require(again.Warnings.empty(), "a written scene warns");
 }
 
 // Refused whole, for what the file is rather than for one of its lines.
@@ -65,7 +88,8 @@ void JudgeRefused(std::string_view content, const SceneFileReading& reading) {
             "the line is not in the file");
     Require(!reading.Problem.empty(), "no problem said");
     for (const char byte : reading.Problem)
-        Require(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F, "a control character in the problem");
+        Require(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F,
+                "a control character in the problem");
     if (content.size() > MaxSceneFileSize || reading.Line <= 1)
         return;
     // Cut before the faulty line, the file holds no earlier fault: it reads or misses a key.
@@ -103,7 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Require(SameVerdict(reading, ReadSceneFile("\xEF\xBB\xBF" + std::string(content))),
                 "a byte-order mark changes the verdict");
     if (reading.IsScene) {
-        const std::string withComment = std::string(content) + (content.empty() || content.back() == '\n' ? "" : "\n") + "# end\n";
+        const std::string withComment =
+            std::string(content) + (content.empty() || content.back() == '\n' ? "" : "\n") + "# end\n";
         Require(SameVerdict(reading, ReadSceneFile(withComment)), "a comment line changes the verdict");
     }
     return 0;
