@@ -129,9 +129,9 @@ std::optional<std::array<std::string, 3>> ReadVector(const QString& option, cons
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows a box in space under a parallel projection and animates it.\n"
-                       "With --export, makes the run's pictures without opening a window."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Shows a box in space under a parallel, central or sphere projection and animates it.\n"
+        "With --export, makes the run's pictures without opening a window."));
     // Qt's own help option would offer --help-all for Qt's window options, which this parser,
     // reading the command line before any application exists, does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -155,8 +155,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                        .arg(AnimationRun::Pictures),
                                    QStringLiteral("k"));
     const QCommandLineOption projection(QStringLiteral("projection"),
-                                        QStringLiteral("Draws with the parallel (default), central or "
-                                                       "sphere projection; default: the scene's."),
+                                        QStringLiteral("Draws with the parallel, central or sphere "
+                                                       "projection; default: the scene's, else parallel."),
                                         QStringLiteral("kind"));
     const QCommandLineOption eye(QStringLiteral("eye"),
                                  QStringLiteral("The eye of the central and sphere projections, as in "
