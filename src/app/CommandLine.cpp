@@ -8,6 +8,8 @@
 #include "FailureReport.h"
 #include "FileWriting.h"
 #include "GifAnimation.h"
+#include "NumberText.h"
+#include "NumberTextReport.h"
 #include "QuotedText.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
@@ -93,13 +95,44 @@ CommandLine Refusal(const QString& text) {
     return command;
 }
 
+// "X,Y,Z" as three texts, each a number by the panel's rule; an empty result and the problem
+// otherwise.
+std::optional<std::array<std::string, 3>> ReadVector(const QString& option, const QString& value,
+                                                     QString& problem) {
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() != 3) {
+        problem = QStringLiteral("--%1 takes three numbers X,Y,Z joined by commas, not %2")
+                      .arg(option, Quoted(value));
+        return std::nullopt;
+    }
+    static constexpr std::array<const char*, 3> axes{"x", "y", "z"};
+    std::array<std::string, 3> texts;
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::string text = parts[axis].toStdString();
+        const QString name = QStringLiteral("--%1's %2").arg(option, QLatin1String(axes[axis]));
+        try {
+            const NumberReading reading = ReadNumber(text);
+            if (!reading.IsNumber) {
+                problem = QStringLiteral("%1 %2").arg(
+                    name, QString::fromStdString(NotANumberReport(text, reading)));
+                return std::nullopt;
+            }
+        } catch (const FloatFault&) {
+            problem = QStringLiteral("%1 %2").arg(name, QString::fromStdString(TooLargeReport(text)));
+            return std::nullopt;
+        }
+        texts[static_cast<std::size_t>(axis)] = text;
+    }
+    return texts;
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows a box in space under a parallel projection and animates it.\n"
-                       "With --export, makes the run's pictures without opening a window."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Shows a box in space under a parallel, central or sphere projection and animates it.\n"
+        "With --export, makes the run's pictures without opening a window."));
     // Qt's own help option would offer --help-all for Qt's window options, which this parser,
     // reading the command line before any application exists, does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -123,7 +156,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                                   "%1, instead of the last.")
                                        .arg(AnimationRun::Pictures),
                                    QStringLiteral("k"));
-    parser.addOptions({scene, output, speed, frame});
+    const QCommandLineOption projection(QStringLiteral("projection"),
+                                        QStringLiteral("Draws with the parallel, central or sphere "
+                                                       "projection; default: the scene's, else parallel."),
+                                        QStringLiteral("kind"));
+    const QCommandLineOption eye(QStringLiteral("eye"),
+                                 QStringLiteral("The eye of the central and sphere projections, as in "
+                                                "25,2.5,2.5; default: the scene's."),
+                                 QStringLiteral("x,y,z"));
+    const QCommandLineOption normal(QStringLiteral("normal"),
+                                    QStringLiteral("The normal of the central projection's plane "
+                                                   "through the origin, as in 1,0,0; default: the scene's."),
+                                    QStringLiteral("x,y,z"));
+    parser.addOptions({scene, output, speed, frame, projection, eye, normal});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scene file, as --scene <file>."),
                                  QStringLiteral("[file]"));
 
@@ -144,7 +189,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
 
     // Each option once: a second value would otherwise be dropped without a word.
-    for (const QCommandLineOption* option : {&scene, &output, &speed, &frame}) {
+    for (const QCommandLineOption* option : {&scene, &output, &speed, &frame, &projection, &eye, &normal}) {
         const qsizetype times = parser.values(*option).size();
         if (times > 1)
             return Refusal(QStringLiteral("--%1 is given %2 times; give it once")
@@ -168,6 +213,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return Refusal(
                 QStringLiteral("--speed takes a whole number from %1 to %2, not %3")
                     .arg(QString::number(MinSpeed), QString::number(MaxSpeed), Quoted(parser.value(speed))));
+    }
+
+    if (parser.isSet(projection)) {
+        command.Projection = ProjectionOfWord(parser.value(projection).toStdString());
+        if (!command.Projection)
+            return Refusal(QStringLiteral("--projection is parallel, central or sphere, not %1")
+                               .arg(Quoted(parser.value(projection))));
+    }
+    for (const auto& [option, vector] :
+         {std::pair{&eye, &command.Eye}, std::pair{&normal, &command.Normal}}) {
+        if (!parser.isSet(*option))
+            continue;
+        QString problem;
+        *vector = ReadVector(option->names().constFirst(), parser.value(*option), problem);
+        if (!*vector)
+            return Refusal(problem);
     }
 
     if (!parser.isSet(output)) {
@@ -201,20 +262,66 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return command;
 }
 
+std::optional<Scene> WithProjectionOverrides(const CommandLine& command, Scene scene, QString& problem,
+                                             QStringList& warnings) {
+    SceneProjection& projection = scene.Projection;
+    if (command.Projection)
+        projection.Kind = *command.Projection;
+    const QString kind = QString::fromLatin1(ProjectionWord(projection.Kind));
+    struct Override {
+        const char* Option;
+        const std::optional<std::array<std::string, 3>>& Given;
+        std::array<std::string, 3>& Texts;
+        bool Used;
+        const char* Users;
+        const char* Needed; // as the refusal names it
+    };
+    for (const Override& vector :
+         {Override{"eye", command.Eye, projection.Eye, UsesEye(projection.Kind),
+                   "the central and sphere projections", "an eye"},
+          Override{"normal", command.Normal, projection.Normal, UsesNormal(projection.Kind),
+                   "the central projection", "a normal"}}) {
+        if (vector.Given && !vector.Used)
+            warnings.append(QStringLiteral("--%1 is used by %2 only; the %3 projection ignores it")
+                                .arg(QLatin1String(vector.Option), QLatin1String(vector.Users), kind));
+        if (!vector.Used) {
+            vector.Texts = {};
+            continue;
+        }
+        if (vector.Given)
+            vector.Texts = *vector.Given;
+        if (vector.Texts[0].empty()) {
+            problem = QStringLiteral("the %1 projection needs %2, and the scene gives none: give --%3 X,Y,Z")
+                          .arg(kind, QLatin1String(vector.Needed), QLatin1String(vector.Option));
+            return std::nullopt;
+        }
+    }
+    return scene;
+}
+
 int RunExport(const CommandLine& command) {
-    SceneNumbers numbers;
-    if (command.ScenePath.isEmpty()) {
-        // The panel's initial scene, read as a file is read, so its numbers are the panel's.
-        numbers = ReadSceneFile(WriteSceneFile(Scene::Initial())).Numbers;
-    } else {
+    Scene texts = Scene::Initial();
+    if (!command.ScenePath.isEmpty()) {
         QString problem;
         const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, problem);
         if (!reading.IsScene) {
             PrintError(problem);
             return ExitUsage;
         }
-        numbers = reading.Numbers;
+        PrintSceneWarnings(command.ScenePath, reading);
+        texts = reading.Texts;
     }
+    QString problem;
+    QStringList warnings;
+    const std::optional<Scene> overridden = WithProjectionOverrides(command, texts, problem, warnings);
+    for (const QString& warning : warnings)
+        PrintError(QStringLiteral("warning: %1").arg(warning));
+    if (!overridden) {
+        PrintError(problem);
+        return ExitUsage;
+    }
+    // The scene read as a file is read, so its numbers are the ones the panel would read.
+    SceneNumbers numbers = ReadSceneFile(WriteSceneFile(*overridden)).Numbers;
     if (command.Speed != 0)
         numbers.Speed = command.Speed;
 
@@ -233,9 +340,9 @@ int RunExport(const CommandLine& command) {
         PrintError(QString::fromUtf8(failure.what()));
         return ExitFailure;
     }
-    const QString problem = WriteWholeFile(command.OutputPath, bytes);
-    if (!problem.isEmpty()) {
-        PrintError(problem);
+    const QString writing = WriteWholeFile(command.OutputPath, bytes);
+    if (!writing.isEmpty()) {
+        PrintError(writing);
         return ExitFailure;
     }
     return ExitSuccess;

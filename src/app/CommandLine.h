@@ -3,8 +3,12 @@
 // export without any window, or the help or version text. Usage errors are found here, before
 // anything opens or is written.
 
+#include "Scene.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct CommandLine {
     enum Request { OpenWindows, Export, ShowHelp, ShowVersion, Refuse };
@@ -14,9 +18,19 @@ struct CommandLine {
     int Speed = 0;      // 1 to 10, or 0 for the scene's own speed
     int Frame = 0;      // for a PNG: picture 1 to 334, or 0 for the picture kept after the run
     QString Text;       // the help or version text, or what is wrong with the command line
+    // The projection's overrides, each unset when not given; the eye and the normal as typed.
+    std::optional<ProjectionChoice> Projection;
+    std::optional<std::array<std::string, 3>> Eye;
+    std::optional<std::array<std::string, 3>> Normal;
 };
 
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The scene with the command line's projection put over its own, as --speed is put over its
+// speed. Keys the projection needs and neither gives refuse the command (an empty result and a
+// problem); keys it does not use are dropped, each with a warning.
+std::optional<Scene> WithProjectionOverrides(const CommandLine& command, Scene scene, QString& problem,
+                                             QStringList& warnings);
 
 // The exit codes of the program.
 enum ExitCode { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };

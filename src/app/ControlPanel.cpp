@@ -11,6 +11,7 @@
 #include "NumberTextReport.h"
 #include "OnScreenPlace.h"
 #include "PanelFont.h"
+#include "PanelProjection.h"
 #include "PanelScene.h"
 #include "PictureNarrator.h"
 #include "ReportOwner.h"
@@ -43,10 +44,12 @@ constexpr QPoint PanelPlace(34, 42);
 // give way to a screen too small for them.
 constexpr QPoint ViewPlace(400, 40);
 
-// Reads one edit box by the program's number rule. A text that is no number, or a number
-// too large for a double, stops the reading with a failure naming the field and its text; an
-// overflow keeps the fault's own text first, as every arithmetic fault's report starts.
-double ReadField(QLineEdit* field, const std::string& fieldName) {
+} // namespace
+
+// A text that is no number, or a number too large for a double, stops the reading with a failure
+// naming the field and its text; an overflow keeps the fault's own text first, as every
+// arithmetic fault's report starts.
+double ReadNumberField(QLineEdit* field, const std::string& fieldName) {
     const std::string text = field->text().toStdString();
     const std::string theField = "The field «" + fieldName + "» ";
     NumberReading reading;
@@ -59,6 +62,8 @@ double ReadField(QLineEdit* field, const std::string& fieldName) {
         throw FieldFailure(field, theField + NotANumberReport(text, reading));
     return reading.Value;
 }
+
+namespace {
 
 // The boundary of every handler: a failure is reported here, over the window whose action
 // failed, and goes no further, since no exception may cross Qt's event dispatch.
@@ -75,6 +80,8 @@ template <typename Action> void HandleFailures(QWidget* owner, Action action) {
                 field->window()->activateWindow();
             field->setFocus(Qt::OtherFocusReason);
             field->selectAll();
+        } else if (failure.HandBack()) {
+            failure.HandBack()();
         }
     } catch (const std::exception& failure) {
         ReportFailure(QString::fromStdString(failure.what()));
@@ -160,7 +167,17 @@ std::array<QLineEdit*, SceneFieldCount> TControl_Panel::SceneFields() {
 }
 
 double TControl_Panel::ReadSceneField(int field) {
-    return ReadField(SceneFields()[static_cast<std::size_t>(field)], SceneFieldName(field));
+    return ReadNumberField(SceneFields()[static_cast<std::size_t>(field)], SceneFieldName(field));
+}
+
+FieldFailure TControl_Panel::CauseFailure(const RunFaultCause& cause, const std::string& message) {
+    if (cause.Field >= SceneFieldCount) {
+        // The eye and the normal live in the projection dialog: it opens again at the field.
+        const int field = cause.Field;
+        return FieldFailure([this, field] { ProjectionOf(*this).OpenDialog(field); }, message);
+    }
+    return FieldFailure(cause.Field >= 0 ? SceneFields()[static_cast<std::size_t>(cause.Field)] : nullptr,
+                        message);
 }
 
 void TControl_Panel::ReportFailuresOf(const std::function<void()>& action) {
@@ -172,6 +189,7 @@ void TControl_Panel::ReportFailuresOf(QWidget& owner, const std::function<void()
 }
 
 void TControl_Panel::Setting() {
+    ProjectionOf(*this).Store(*Draw3D);
     Draw3D->IPrime.X = ReadSceneField(FirstProjectionField);
     Draw3D->IPrime.Y = ReadSceneField(FirstProjectionField + 1);
     Draw3D->JPrime.X = ReadSceneField(FirstProjectionField + 2);
@@ -266,8 +284,7 @@ void TControl_Panel::Run() {
         // Where the cause is known, the report says which field to change and hands it back,
         // as it does for a field that holds no number.
         const RunFaultCause cause = RunFaultCause::Of(fault.Kind(), run);
-        QLineEdit* field = cause.Field >= 0 ? SceneFields()[static_cast<std::size_t>(cause.Field)] : nullptr;
-        throw FieldFailure(field, cause.Message(fault.what()));
+        throw CauseFailure(cause, cause.Message(fault.what()));
     }
 }
 

@@ -20,15 +20,26 @@ class QTimer;
 class RunControl;
 
 // A field of the panel whose text is not a number, or whose number is too large for a double.
-// It names the field so the panel can hand it back to the user.
+// It names the field so the panel can hand it back to the user; a field that lives in a dialog
+// is handed back by reopening the dialog at it.
 class FieldFailure : public std::runtime_error {
 public:
     FieldFailure(QLineEdit* field, const std::string& message) : std::runtime_error(message), field_(field) {}
+    FieldFailure(std::function<void()> handBack, const std::string& message)
+        : std::runtime_error(message), handBack_(std::move(handBack)) {}
     QLineEdit* Field() const { return field_; }
+    const std::function<void()>& HandBack() const { return handBack_; }
 
 private:
     QPointer<QLineEdit> field_;
+    std::function<void()> handBack_;
 };
+
+// Reads an edit box by the program's number rule, as the panel reads its fields: a text that is
+// no number, or too large a number, throws the FieldFailure that names the field by fieldName.
+double ReadNumberField(QLineEdit* field, const std::string& fieldName);
+
+struct RunFaultCause;
 
 // Thrown out of a run's wait once "Exit" or "Stop" was clicked, so every run unwinds without
 // another frame.
@@ -46,13 +57,17 @@ public:
 
     QTimer* Timer1 = nullptr; // Paces the frames; not a control, so it is built in code.
 
-    // Copies i', j', k' and the visible window from the panel into Draw3D's fields.
+    // Copies the projection, i', j', k' and the visible window from the panel into Draw3D's fields.
     void Setting();
 
     // The panel's 34 number fields in the order a scene numbers them.
     std::array<QLineEdit*, SceneFieldCount> SceneFields();
     // Reads a field by the program's number rule; a text that is no number throws FieldFailure.
     double ReadSceneField(int field);
+
+    // The failure that reports a run's fault with its cause, and hands back the field the cause
+    // names: one of the panel's, or the eye or the normal in the projection dialog.
+    FieldFailure CauseFailure(const RunFaultCause& cause, const std::string& message);
 
     // Runs an action of the windows inside the panel's own failure boundary: a failure is
     // reported as "Start" reports it, and a field that holds no number gets the focus after OK.

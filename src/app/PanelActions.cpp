@@ -6,6 +6,7 @@
 #include "ControlPanel.h"
 #include "FailureReport.h"
 #include "FileChooser.h"
+#include "PanelProjection.h"
 #include "PanelScene.h"
 #include "RunControl.h"
 #include "RunControlActions.h"
@@ -98,6 +99,11 @@ QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
     if (field != nullptr)
         menu->addSeparator();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+
+    // The projection and the standard views, before the scene's entries, which stay last.
+    ProjectionOf(panel_).AddMenus(*menu);
+    menu->addSeparator();
+
     menu->addActions({open_, saveAs_});
     runControls_->AddTo(*menu);
     menu->popup(globalPlace);
@@ -140,6 +146,7 @@ void PanelActions::OpenScene(const QString& path) {
             ReportFailure(problem);
             return;
         }
+        PrintSceneWarnings(path, reading);
         ApplyScene(panel_, reading.Texts);
     });
 }

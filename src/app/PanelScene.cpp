@@ -3,6 +3,7 @@
 #include "PanelScene.h"
 
 #include "ControlPanel.h"
+#include "PanelProjection.h"
 
 #include <QLineEdit>
 #include <QSlider>
@@ -12,6 +13,7 @@ void ApplyScene(TControl_Panel& panel, const Scene& scene) {
     for (int field = 0; field < SceneFieldCount; ++field)
         fields[field]->setText(QString::fromStdString(scene.Texts[field]));
     panel.TrackBar1->setValue(scene.Speed);
+    ProjectionOf(panel).Choose(scene.Projection);
 }
 
 Scene TypedScene(TControl_Panel& panel) {
@@ -20,6 +22,7 @@ Scene TypedScene(TControl_Panel& panel) {
     for (int field = 0; field < SceneFieldCount; ++field)
         scene.Texts[field] = fields[field]->text().toStdString();
     scene.Speed = panel.TrackBar1->value();
+    scene.Projection = ProjectionOf(panel).Current();
     return scene;
 }
 
@@ -31,5 +34,6 @@ SceneNumbers ReadPanelScene(TControl_Panel& panel) {
     for (int field = 0; field < FirstProjectionField; ++field)
         numbers.Values[field] = panel.ReadSceneField(field);
     numbers.Speed = panel.TrackBar1->value();
+    ProjectionOf(panel).Read(numbers);
     return numbers;
 }

@@ -6,9 +6,10 @@
 
 class TControl_Panel;
 
-// Puts each text into its field as written and the speed on the speed bar.
+// Puts each text into its field as written, the speed on the speed bar and the projection into
+// the panel's projection.
 void ApplyScene(TControl_Panel& panel, const Scene& scene);
-// The fields' texts as typed, and the speed bar's position.
+// The fields' texts as typed, the speed bar's position and the projection.
 Scene TypedScene(TControl_Panel& panel);
 // The fields read by the program's number rule, in the order "Start" reads them; a field that
 // holds no number throws the FieldFailure that "Start" would report.

@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
     if (!command.ScenePath.isEmpty()) {
         const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, sceneProblem);
         if (reading.IsScene) {
+            PrintSceneWarnings(command.ScenePath, reading);
             scene = reading.Texts;
         } else {
             // Opened from a file manager, a line on standard error would go unseen: the windows
@@ -72,6 +73,17 @@ int main(int argc, char* argv[]) {
         if (!scene)
             scene = Scene::Initial();
         scene->Speed = command.Speed;
+    }
+    if (command.Projection || command.Eye || command.Normal) {
+        QString problem;
+        QStringList warnings;
+        scene = WithProjectionOverrides(command, scene.value_or(Scene::Initial()), problem, warnings);
+        for (const QString& warning : warnings)
+            std::fprintf(stderr, "vexlar: warning: %s\n", qPrintable(warning));
+        if (!scene) {
+            std::fprintf(stderr, "vexlar: %s\n", qPrintable(problem));
+            return ExitUsage;
+        }
     }
 
     // The windows' threads (fontconfig's warm-up, Qt's X event reader) allocate little and

@@ -169,10 +169,7 @@ void ViewActions::ExportAnimation(const QString& path) {
             return; // Nothing was written, and the user asked for nothing more.
         } catch (const FloatFault& fault) {
             // Said as "Start" says it, with the field to change handed back.
-            QLineEdit* field = cause.Field >= 0
-                                   ? Control_Panel->SceneFields()[static_cast<std::size_t>(cause.Field)]
-                                   : nullptr;
-            throw FieldFailure(field, cause.Message(fault.what()));
+            throw Control_Panel->CauseFailure(cause, cause.Message(fault.what()));
         }
         progress.reset();
         const QString problem = WriteWholeFile(path, bytes);

@@ -88,6 +88,12 @@ std::string PlainNumber(double value) {
     return Tidy(std::string(buffer.data(), written.ptr));
 }
 
+std::string ShortestText(double value) {
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return Tidy(std::string(buffer.data(), written.ptr));
+}
+
 std::string NotANumberReport(std::string_view text, const NumberReading& reading) {
     const std::size_t faultIndex = QuotedText::CodePointsIn(text, reading.ErrorPosition);
     const QuotedText quoted(text, faultIndex);

@@ -20,3 +20,7 @@ std::string TooLargeReport(std::string_view text);
 // grouped ("4,300"), millions, billions and trillions in words ("4.3 million", "10 billion"),
 // and a power of ten beyond ("2.6e15"), written as the user would type it.
 std::string PlainNumber(double value);
+
+// The shortest text that the number reader reads back to exactly this double, written as a
+// user types it: "0.8660254037844386", "-0.5", "1e300", "5.3e-7".
+std::string ShortestText(double value);

@@ -12,7 +12,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -41,9 +44,7 @@ std::string TidyExponent(std::string text) {
 
 // A number the user typed or the engine stored, in its shortest exact form.
 std::string Exact(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return TidyExponent(std::string(buffer.data(), result.ptr));
+    return ShortestText(value);
 }
 
 // A number the run computed, to a few figures.
@@ -365,26 +366,331 @@ RunFaultCause TransformCause(FloatFaultKind kind, const AnimationRun& run) {
     return {};
 }
 
+// Where a segment's drawing faults under the central or the sphere projection: in projecting
+// one of its ends or samples, or in drawing the projected point under i', j', k'.
+struct ProjectedFault {
+    enum Step { Projection, Drawing };
+    int Segment = -1;
+    int End = -1; // the central projection: 0 for the segment's start, 1 for its end
+    Step Where = Projection;
+    FloatFaultKind Kind = FloatFaultKind::Overflow;
+    TPoint3D Point; // the end or sample that met the fault
+    TPoint3D Image; // its projected point, when the fault came after the projection
+    int Axis = 0;   // with Drawing: the plane axis whose pixel faulted
+};
+
+// The projected point's plane coordinates and pixel, as segment drawing takes them; the fault
+// and the plane axis where it arose, if any.
+std::optional<std::pair<FloatFaultKind, int>> DrawingFault(const ViewEngine& view, const TPoint3D& image) {
+    TPoint2D plane;
+    try {
+        view.ParallelProject(image, plane);
+    } catch (const FloatFault& fault) {
+        return std::pair{fault.Kind(), 0};
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        try {
+            if (axis == 0)
+                view.ScreenX(plane.X);
+            else
+                view.ScreenY(plane.Y);
+        } catch (const FloatFault& fault) {
+            return std::pair{fault.Kind(), axis};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ProjectedFault> CentralSegmentFault(const ViewEngine& view, const TPoint3D& start,
+                                                  const TPoint3D& end) {
+    const std::array<TPoint3D, 2> ends{start, end};
+    std::array<TPoint3D, 2> images{};
+    for (int index = 0; index < 2; ++index) {
+        try {
+            view.CentralProject(ends[index], images[index]);
+        } catch (const FloatFault& fault) {
+            return ProjectedFault{-1, index, ProjectedFault::Projection, fault.Kind(), ends[index], {}, 0};
+        }
+    }
+    for (int index = 0; index < 2; ++index)
+        if (const auto fault = DrawingFault(view, images[index]))
+            return ProjectedFault{
+                -1, index, ProjectedFault::Drawing, fault->first, ends[index], images[index], fault->second};
+    return std::nullopt;
+}
+
+// The sphere path is taken again on an engine of its own with the same fields, so its samples
+// are the ones the run took; the first that faults is found among them.
+std::optional<ProjectedFault> SphereSegmentFault(const ViewEngine& view, const TPoint3D& start,
+                                                 const TPoint3D& end) {
+    auto scratch = std::make_unique<ViewEngine>();
+    scratch->SetImageSize(1, 1);
+    scratch->ProjectionKind = view.ProjectionKind;
+    scratch->Eye = view.Eye;
+    scratch->IPrime = view.IPrime;
+    scratch->JPrime = view.JPrime;
+    scratch->KPrime = view.KPrime;
+    scratch->ScaleX = view.ScaleX;
+    scratch->ScaleY = view.ScaleY;
+    scratch->OffsetX = view.OffsetX;
+    scratch->OffsetY = view.OffsetY;
+    const double unwritten = std::numeric_limits<double>::quiet_NaN();
+    scratch->CurvePoints.fill(TPoint3D{unwritten, unwritten, unwritten, 0.0});
+    try {
+        scratch->DrawSegment(start, end, 0, 0, 0);
+        return std::nullopt;
+    } catch (const FloatFault&) {
+    }
+    int taken = 0;
+    while (taken < ViewEngine::CurveSamples && !std::isnan(scratch->CurvePoints[taken].X))
+        ++taken;
+    for (int sample = 0; sample < taken; ++sample) {
+        TPoint3D image;
+        try {
+            view.SphereProject(scratch->CurvePoints[sample], image);
+        } catch (const FloatFault& fault) {
+            return ProjectedFault{
+                -1, -1, ProjectedFault::Projection, fault.Kind(), scratch->CurvePoints[sample], {}, 0};
+        }
+    }
+    if (taken < ViewEngine::CurveSamples)
+        return std::nullopt; // a sample itself too large: not a fault of the projection
+    for (int sample = 0; sample < taken; ++sample)
+        if (const auto fault = DrawingFault(view, scratch->CurveImages[sample]))
+            return ProjectedFault{-1,
+                                  -1,
+                                  ProjectedFault::Drawing,
+                                  fault->first,
+                                  scratch->CurvePoints[sample],
+                                  scratch->CurveImages[sample],
+                                  fault->second};
+    return std::nullopt;
+}
+
+template <typename Segments>
+std::optional<ProjectedFault> FirstProjectedFault(const ViewEngine& view, const TPoint3D* points,
+                                                  const Segments& segments) {
+    int index = 0;
+    for (const auto& segment : segments) {
+        const TPoint3D& start = points[segment[0]];
+        const TPoint3D& end = points[segment[1]];
+        std::optional<ProjectedFault> fault = view.ProjectionKind == 2 ? CentralSegmentFault(view, start, end)
+                                                                       : SphereSegmentFault(view, start, end);
+        if (fault) {
+            fault->Segment = index;
+            return fault;
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+// The index of the largest magnitude among three values; the first on a tie.
+int LargestOf(const TPoint3D& vector) {
+    int largest = 0;
+    for (int axis = 1; axis < 3; ++axis)
+        if (std::fabs(vector[axis]) > std::fabs(vector[largest]))
+            largest = axis;
+    return largest;
+}
+
+// The eye's coordinate that takes it off a segment fastest: the one along which the segment runs
+// least.
+int AcrossSegment(const TPoint3D& start, const TPoint3D& end) {
+    int least = 0;
+    for (int axis = 1; axis < 3; ++axis)
+        if (std::fabs(end[axis] - start[axis]) < std::fabs(end[least] - start[least]))
+            least = axis;
+    return least;
+}
+
+// How far outside the window a projected point's pixel lies, as PointCause words it.
+std::string OutsideWindow(const ViewEngine& view, const TPoint3D& image, int axis) {
+    TPoint2D plane;
+    view.ParallelProject(image, plane);
+    const int32_t size = axis == 0 ? view.Image().Width() : view.Image().Height();
+    const Extended pixel =
+        axis == 0 ? static_cast<Extended>(view.ScaleX) * plane.X + view.OffsetX
+                  : static_cast<Extended>(view.OffsetY) - static_cast<Extended>(view.ScaleY) * plane.Y;
+    if (!std::isfinite(pixel) || size <= 0)
+        return "too far from the Scale window to be drawn";
+    const bool before = pixel < 0.0L;
+    const Extended widths = (before ? -pixel : pixel - size) / size;
+    const std::string side = axis == 0 ? (before ? "left of" : "right of") : (before ? "above" : "below");
+    return Distance(widths) + " window " + (axis == 0 ? "widths " : "heights ") + side +
+           " the Scale window, too far to be drawn";
+}
+
+// A projected point's pixel out of reach because the window is too narrow for any point.
+std::optional<RunFaultCause> NarrowWindowCause(const ViewEngine& view, const ProjectedFault& fault) {
+    const double scale = fault.Axis == 0 ? view.ScaleX : view.ScaleY;
+    if (fault.Where != ProjectedFault::Drawing || std::fabs(static_cast<Extended>(scale)) <= PixelRange)
+        return std::nullopt;
+    const std::array<int, 2> edges = WindowEdges(view, fault.Axis);
+    return RunFaultCause{"The Scale window is too narrow for the projected picture: widen it with " +
+                             Quoted(edges[0]) + " or " + Quoted(edges[1]) + ".",
+                         edges[0]};
+}
+
+// What the user reads about a projected fault, for a point or segment named by subject ("Corner
+// B of the box, at (5, 0, 0),"; "The x axis, from (0, 0, 0) to (20, 0, 0)").
+RunFaultCause ProjectedCause(const ViewEngine& view, const ProjectedFault& fault,
+                             const std::string& pointSubject, const std::string& segmentSubject,
+                             const TPoint3D& start, const TPoint3D& end) {
+    const TPoint3D& eye = view.Eye;
+    const TPoint3D& normal = view.PlaneNormal;
+    const std::string eyeAt = "the eye, at " + Point(eye, true) + ",";
+    if (view.ProjectionKind == 2) {
+        const int alongNormal = FirstEyeField + LargestOf(normal);
+        const std::string plane = "the drawing plane through the origin with normal " + Point(normal, true);
+        if (fault.Where == ProjectedFault::Projection) {
+            if (fault.Kind == FloatFaultKind::InvalidOperation) {
+                if (normal.X == 0.0 && normal.Y == 0.0 && normal.Z == 0.0)
+                    return {"The plane normal is zero, so there is no drawing plane to project onto. Give " +
+                                Quoted(FirstNormalField) + ", " + Quoted(FirstNormalField + 1) + " or " +
+                                Quoted(FirstNormalField + 2) + " a value other than 0.",
+                            FirstNormalField};
+                return {pointSubject + " and " + eyeAt + " both lie in " + plane +
+                            ", so the line from the eye through it has no one point there. Move the eye "
+                            "off the plane with " +
+                            Quoted(alongNormal) + ".",
+                        alongNormal};
+            }
+            if (fault.Kind == FloatFaultKind::DivisionByZero)
+                return {pointSubject + " lies level with " + eyeAt +
+                            " in the plane through the eye parallel to " + plane +
+                            ", so the line from the eye through it never meets the drawing plane. Move the "
+                            "eye along the normal with " +
+                            Quoted(alongNormal) + ", or tilt the plane with the normal.",
+                        alongNormal};
+            // Overflow: -N.E itself, or the point's image far out along its line from the eye.
+            try {
+                TPoint3D image;
+                view.CentralProject(TPoint3D{}, image);
+            } catch (const FloatFault& numerator) {
+                if (numerator.Kind() == FloatFaultKind::Overflow) {
+                    const int eyeAxis = LargestOf(eye);
+                    const int normalAxis = LargestOf(normal);
+                    const bool eyeLarger = std::fabs(eye[eyeAxis]) >= std::fabs(normal[normalAxis]);
+                    const int field = eyeLarger ? FirstEyeField + eyeAxis : FirstNormalField + normalAxis;
+                    return {"The eye and the normal are too large together: their product goes beyond " +
+                                std::string(LargestNumber) + ". Make them smaller, starting with " +
+                                Quoted(field) + ".",
+                            field};
+                }
+            }
+            return {pointSubject + " lies almost level with " + eyeAt + " as seen along the normal " +
+                        Point(normal, true) + ", so its image on the drawing plane goes beyond " +
+                        LargestNumber + ". Move the eye along the normal with " + Quoted(alongNormal) + ".",
+                    alongNormal};
+        }
+        if (const std::optional<RunFaultCause> narrow = NarrowWindowCause(view, fault))
+            return *narrow;
+        return {pointSubject + " projected from " + eyeAt + " lands at " + Point(fault.Image, false) + ", " +
+                    OutsideWindow(view, fault.Image, fault.Axis) +
+                    "; it lies almost level with the eye as seen along the normal. Move the eye with " +
+                    Quoted(alongNormal) + ", or widen the Scale window.",
+                alongNormal};
+    }
+
+    const int farthest = FirstEyeField + LargestOf(eye);
+    if (fault.Where == ProjectedFault::Projection) {
+        TPoint3D image;
+        try {
+            view.SphereProject(TPoint3D{eye.X + 1.0, eye.Y, eye.Z, 0.0}, image);
+        } catch (const FloatFault& radius) {
+            if (radius.Kind() == FloatFaultKind::Overflow)
+                return {"The eye, at " + Point(eye, true) +
+                            ", lies so far out that the sphere about it goes "
+                            "beyond " +
+                            std::string(LargestNumber) + ". Bring it nearer, starting with " +
+                            Quoted(farthest) + ".",
+                        farthest};
+        }
+        const int across = FirstEyeField + AcrossSegment(start, end);
+        const std::string theEye = "the eye at " + Point(eye, true);
+        const std::string meets = fault.Kind == FloatFaultKind::Overflow
+                                      ? " passes so near " + theEye + ", at " + Point(fault.Point, false)
+                                      : " passes through " + theEye;
+        return {
+            segmentSubject + meets +
+                ", and a point there has no direction from the eye to project along. Move the eye off the "
+                "paths of the box and the axes, starting with " +
+                Quoted(across) + ".",
+            across};
+    }
+    if (const std::optional<RunFaultCause> narrow = NarrowWindowCause(view, fault))
+        return *narrow;
+    return {segmentSubject + ", projected onto the sphere about " + eyeAt + " reaches " +
+                Point(fault.Image, false) + ", " + OutsideWindow(view, fault.Image, fault.Axis) +
+                ". Bring the eye nearer the origin, starting with " + Quoted(farthest) +
+                ", or widen the Scale window.",
+            farthest};
+}
+
+RunFaultCause ProjectedAxesCause(FloatFaultKind kind, const ViewEngine& view) {
+    const std::array<TPoint3D, 4> points{view.AxisOrigin, view.AxisEndX, view.AxisEndY, view.AxisEndZ};
+    static constexpr std::array<std::array<int, 2>, 3> segments{{{0, 1}, {0, 2}, {0, 3}}};
+    const std::optional<ProjectedFault> fault = FirstProjectedFault(view, points.data(), segments);
+    if (!fault || fault->Kind != kind)
+        return {};
+    static constexpr std::array<const char*, 3> axes{"x", "y", "z"};
+    const int axisEnd = fault->Segment + 1;
+    const TPoint3D& end = points[static_cast<std::size_t>(axisEnd)];
+    const std::string pointSubject =
+        fault->End == 0 ? std::string("The origin, where the axes start,")
+                        : "The end of the " + std::string(axes[static_cast<std::size_t>(fault->Segment)]) +
+                              " axis, at " + Point(end, true) + ",";
+    const std::string segmentSubject = "The " + std::string(axes[static_cast<std::size_t>(fault->Segment)]) +
+                                       " axis from " + Point(points[0], true) + " to " + Point(end, true);
+    return ProjectedCause(view, *fault, pointSubject, segmentSubject, points[0], end);
+}
+
+RunFaultCause ProjectedBoxCause(FloatFaultKind kind, const ViewEngine& view, const TBox& box, bool moving,
+                                const RunStage& stage) {
+    const std::optional<ProjectedFault> fault =
+        FirstProjectedFault(view, box.Corner.data(), ViewEngine::BoxEdges);
+    if (!fault || fault->Kind != kind)
+        return {};
+    const auto& edge = ViewEngine::BoxEdges[static_cast<std::size_t>(fault->Segment)];
+    const int corner = fault->End == 1 ? edge[1] : edge[0];
+    const std::string edgeName = "edge from " + CornerName(edge[0]) + " to " + CornerName(edge[1]);
+    std::string pointSubject;
+    std::string segmentSubject;
+    if (!moving) {
+        pointSubject = "Corner " + CornerName(corner) + " of the box, at " + Point(box[corner], true) + ",";
+        segmentSubject = "The box's " + edgeName;
+    } else {
+        pointSubject = During(stage) + ", its corner " + CornerName(corner) + ", then at " +
+                       Point(box[corner], false) + ",";
+        segmentSubject = During(stage) + ", its " + edgeName;
+    }
+    return ProjectedCause(view, *fault, pointSubject, segmentSubject, box[edge[0]], box[edge[1]]);
+}
+
 } // namespace
 
 RunFaultCause RunFaultCause::Of(FloatFaultKind kind, const AnimationRun& run) {
     const ViewEngine& view = run.View();
-    // Only the parallel projection is checked again; the program draws with nothing else.
-    if (view.ProjectionKind > 1)
-        return {};
+    // The central and the sphere projection fault in ways of their own, named by the eye and
+    // the normal; kinds beyond 3 draw as the sphere does.
+    const bool projected = view.ProjectionKind > 1;
     const RunStage& stage = run.Stage();
     switch (stage.Now) {
     case RunStage::Window:
         return WindowCause(kind, view);
     case RunStage::Axes:
-        return AxesCause(kind, view);
+        return projected ? ProjectedAxesCause(kind, view) : AxesCause(kind, view);
     case RunStage::StartBox:
-        return BoxCause(kind, view, run.Box(), nullptr, stage);
-    case RunStage::Frame:
+        return projected ? ProjectedBoxCause(kind, view, run.Box(), false, stage)
+                         : BoxCause(kind, view, run.Box(), nullptr, stage);
+    case RunStage::Frame: {
         if (stage.Part == RunStage::Move)
             return TransformCause(kind, run);
-        return BoxCause(kind, view, stage.Part == RunStage::Erase ? run.Box() : run.NewBox(), &run.StartBox(),
-                        stage);
+        const TBox& drawn = stage.Part == RunStage::Erase ? run.Box() : run.NewBox();
+        return projected ? ProjectedBoxCause(kind, view, drawn, true, stage)
+                         : BoxCause(kind, view, drawn, &run.StartBox(), stage);
+    }
     default:
         // Reading the panel reports its own faults, and the final erase draws a box that the last
         // frame drew: neither faults here.

@@ -9,8 +9,12 @@
 #include <string_view>
 
 std::string SceneFieldName(int field) {
-    assert(field >= 0 && field < SceneFieldCount);
+    assert(field >= 0 && field < AllSceneFieldCount);
     static constexpr std::array<const char*, 3> axes{"x", "y", "z"};
+    if (field >= FirstNormalField)
+        return std::string("normal, ") + axes[field - FirstNormalField];
+    if (field >= FirstEyeField)
+        return std::string("eye, ") + axes[field - FirstEyeField];
     if (field < FirstProjectionField)
         return std::string(SceneKeys[field / 3].Key) + ", " + axes[field % 3];
     if (field < FirstWindowField) {
@@ -20,6 +24,41 @@ std::string SceneFieldName(int field) {
     static constexpr std::array<const char*, 4> window{"Scale x, from", "Scale x, to", "Scale y, from",
                                                        "Scale y, to"};
     return window[field - FirstWindowField];
+}
+
+const char* ProjectionWord(ProjectionChoice kind) {
+    switch (kind) {
+    case ProjectionChoice::Central:
+        return "central";
+    case ProjectionChoice::Sphere:
+        return "sphere";
+    case ProjectionChoice::Parallel:
+        break;
+    }
+    return "parallel";
+}
+
+std::optional<ProjectionChoice> ProjectionOfWord(std::string_view word) {
+    for (const ProjectionChoice kind :
+         {ProjectionChoice::Parallel, ProjectionChoice::Central, ProjectionChoice::Sphere})
+        if (word == ProjectionWord(kind))
+            return kind;
+    return std::nullopt;
+}
+
+SceneProjection SceneProjection::Example(ProjectionChoice kind) {
+    SceneProjection projection;
+    projection.Kind = kind;
+    // The central eye looks along -x at the initial box's middle, onto the plane x = 0. The
+    // sphere's eye lies beyond the x axis's end and beside it, outside the space the box sweeps
+    // in any phase of the run, so no sample of a box edge or an axis meets it.
+    if (kind == ProjectionChoice::Central) {
+        projection.Eye = {"25", "2.5", "2.5"};
+        projection.Normal = {"1", "0", "0"};
+    } else if (kind == ProjectionChoice::Sphere) {
+        projection.Eye = {"25", "2.5", "2.5"};
+    }
+    return projection;
 }
 
 Scene Scene::Initial() {
@@ -45,6 +84,9 @@ TBox SceneNumbers::Box() const {
 }
 
 void SceneNumbers::StoreSetting(ViewEngine& view) const {
+    view.ProjectionKind = static_cast<uint8_t>(Projection);
+    view.Eye = Eye;
+    view.PlaneNormal = PlaneNormal;
     const double* projection = &Values[FirstProjectionField];
     view.IPrime = {projection[0], projection[1]};
     view.JPrime = {projection[2], projection[3]};

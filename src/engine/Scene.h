@@ -1,19 +1,26 @@
 #pragma once
-// A scene: the 34 numbers that the panel holds, as the user typed them, and the speed. The
-// fields are numbered in the order the panel reads them: the eight corners' x, y and z, then
-// i', j', k' and the visible window. The names are the ones the user reads on the panel.
+// A scene: the 34 numbers that the panel holds, as the user typed them, the speed and the
+// projection. The fields are numbered in the order the panel reads them: the eight corners' x,
+// y and z, then i', j', k' and the visible window; the eye's and the plane normal's x, y and z
+// follow them. The names are the ones the user reads on the panel and in its dialogs.
 
 #include "Geometry.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class ViewEngine;
 
 constexpr int SceneFieldCount = 34;
 constexpr int FirstProjectionField = 24; // i', x; then i', y, j', x ... k', y
 constexpr int FirstWindowField = 30;     // Scale x, from; x, to; y, from; y, to
+constexpr int FirstEyeField = 34;        // eye, x; y; z: not on the panel, in its projection dialog
+constexpr int FirstNormalField = 37;     // normal, x; y; z
+constexpr int AllSceneFieldCount = 40;   // the panel's fields and the projection's
 constexpr int MinSpeed = 1;              // the speed bar's ends: 50 ms a frame ...
 constexpr int MaxSpeed = 10;             // ... to 500 ms a frame
 constexpr int MillisecondsPerSpeedStep = 50;
@@ -41,12 +48,44 @@ inline constexpr std::array<SceneKey, 13> SceneKeys{{
 }};
 
 // The field's name as a failure report and a screen reader say it: «A, x», «B', z», «i', y»,
-// «Scale x, from».
+// «Scale x, from», «eye, z», «normal, x».
 std::string SceneFieldName(int field);
+
+// How segments are drawn; the values are the engine's ProjectionKind. Central projects each end
+// from the eye onto the plane through the origin with the given normal, sphere projects samples
+// of the segment onto the sphere about the eye; both are then drawn under i', j', k'.
+enum class ProjectionChoice : uint8_t { Parallel = 0, Central = 2, Sphere = 3 };
+
+// The word a scene file and the command line use for a projection, and back; nullopt for a word
+// that names none.
+const char* ProjectionWord(ProjectionChoice kind);
+std::optional<ProjectionChoice> ProjectionOfWord(std::string_view word);
+// Central and sphere projections need the eye; only the central one needs the plane normal.
+constexpr bool UsesEye(ProjectionChoice kind) {
+    return kind != ProjectionChoice::Parallel;
+}
+constexpr bool UsesNormal(ProjectionChoice kind) {
+    return kind == ProjectionChoice::Central;
+}
+
+// A scene's projection as typed. The parallel projection uses neither the eye nor the normal,
+// whose texts are then left empty.
+struct SceneProjection {
+    ProjectionChoice Kind = ProjectionChoice::Parallel;
+    std::array<std::string, 3> Eye;    // x, y, z as written
+    std::array<std::string, 3> Normal; // x, y, z as written
+
+    // The example the panel offers for each kind: a one-point perspective of the initial box
+    // from (25, 2.5, 2.5) onto the plane x = 0, or a sphere whose eye no point of the initial
+    // scene's run comes near.
+    static SceneProjection Example(ProjectionChoice kind);
+    bool operator==(const SceneProjection&) const = default;
+};
 
 struct Scene {
     std::array<std::string, SceneFieldCount> Texts; // each number as written
     int Speed = MinSpeed;
+    SceneProjection Projection;
 
     // The panel's texts at start-up: a cube of edge 5 at the origin, seen from the front and
     // a little from the left, in a window from -20 to 20 both ways.
@@ -58,9 +97,12 @@ struct Scene {
 struct SceneNumbers {
     std::array<double, SceneFieldCount> Values{};
     int Speed = MinSpeed;
+    ProjectionChoice Projection = ProjectionChoice::Parallel;
+    TPoint3D Eye;         // zero unless the projection uses it
+    TPoint3D PlaneNormal; // zero unless the projection uses it
 
     // The corners as a box, each with W = 1.
     TBox Box() const;
-    // Stores i', j', k' and the visible window into the engine's fields.
+    // Stores the projection, i', j', k' and the visible window into the engine's fields.
     void StoreSetting(ViewEngine& view) const;
 };

@@ -19,6 +19,12 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view SpeedKey = "speed";
+constexpr std::string_view ProjectionKey = "projection";
+// The eye's and the plane normal's lines, numbered after the panel's fields.
+inline constexpr std::array<SceneKey, 2> ProjectionKeys{{
+    {"eye", FirstEyeField, 3},
+    {"normal", FirstNormalField, 3},
+}};
 
 bool IsBlank(char character) {
     return character == ' ' || character == '\t';
@@ -133,7 +139,7 @@ std::string KeyList() {
     std::string list;
     for (const SceneKey& key : SceneKeys)
         list += std::string(key.Key) + ", ";
-    return list + "speed";
+    return list + "speed, projection, eye, normal";
 }
 
 class SceneFileReader {
@@ -157,15 +163,18 @@ public:
         }
         for (const SceneKey& key : SceneKeys) {
             if (KeyLine(key.Key) == 0) {
-                problem_ =
-                    "the key «" + std::string(key.Key) + "» is missing; every key but speed must be given";
+                problem_ = "the key «" + std::string(key.Key) +
+                           "» is missing; every key but speed and the projection's must be given";
                 return Refusal();
             }
         }
+        if (!CheckProjection())
+            return Refusal();
         SceneFileReading reading;
         reading.IsScene = true;
         reading.Texts = texts_;
         reading.Numbers = numbers_;
+        reading.Warnings = warnings_;
         return reading;
     }
 
@@ -188,7 +197,12 @@ private:
                         std::to_string(first));
         if (key == SpeedKey)
             return ReadSpeed(tokens);
+        if (key == ProjectionKey)
+            return ReadProjection(tokens);
         for (const SceneKey& known : SceneKeys)
+            if (key == known.Key)
+                return ReadNumbers(known, tokens);
+        for (const SceneKey& known : ProjectionKeys)
             if (key == known.Key)
                 return ReadNumbers(known, tokens);
         const std::optional<char32_t> invisible = FirstInvisible(key);
@@ -214,6 +228,62 @@ private:
         texts_.Speed = speed;
         numbers_.Speed = speed;
         return true;
+    }
+
+    bool ReadProjection(const std::vector<std::string_view>& tokens) {
+        seen_.push_back({std::string(ProjectionKey), line_});
+        const std::optional<ProjectionChoice> kind =
+            tokens.size() == 1 ? ProjectionOfWord(tokens[0]) : std::nullopt;
+        if (!kind) {
+            const std::string found = tokens.empty()       ? std::string("nothing")
+                                      : tokens.size() == 1 ? Quote(tokens[0])
+                                                           : std::to_string(tokens.size()) + " words";
+            return Fail("«projection» is parallel, central or sphere, not " + found);
+        }
+        texts_.Projection.Kind = *kind;
+        numbers_.Projection = *kind;
+        return true;
+    }
+
+    // The projection's keys, once every line is read: the ones the projection needs must be
+    // there, and the ones it does not use are dropped with a warning.
+    bool CheckProjection() {
+        const ProjectionChoice kind = numbers_.Projection;
+        const int projectionLine = KeyLine(ProjectionKey);
+        const std::string projection =
+            "the " + std::string(ProjectionWord(kind)) + " projection" +
+            (projectionLine != 0 ? " (line " + std::to_string(projectionLine) + ")" : std::string());
+        for (const SceneKey& key : ProjectionKeys) {
+            const bool used = key.FirstField == FirstEyeField ? UsesEye(kind) : UsesNormal(kind);
+            const int line = KeyLine(key.Key);
+            if (used && line == 0) {
+                line_ = projectionLine;
+                return Fail(projection + " needs «" + std::string(key.Key) + " = x y z»; the key is missing");
+            }
+            if (used || line == 0)
+                continue;
+            const char* users = key.FirstField == FirstEyeField ? "the central and sphere projections"
+                                                                : "the central projection";
+            warnings_.push_back({line, "«" + std::string(key.Key) + "» is used by " + users + " only; " +
+                                           projection + " ignores it"});
+            std::array<std::string, 3>& texts =
+                key.FirstField == FirstEyeField ? texts_.Projection.Eye : texts_.Projection.Normal;
+            texts = {};
+            (key.FirstField == FirstEyeField ? numbers_.Eye : numbers_.PlaneNormal) = TPoint3D{};
+        }
+        return true;
+    }
+
+    void Store(int field, std::string_view token, double value) {
+        if (field < SceneFieldCount) {
+            texts_.Texts[static_cast<std::size_t>(field)] = std::string(token);
+            numbers_.Values[static_cast<std::size_t>(field)] = value;
+            return;
+        }
+        const bool eye = field < FirstNormalField;
+        const int axis = field - (eye ? FirstEyeField : FirstNormalField);
+        (eye ? texts_.Projection.Eye : texts_.Projection.Normal)[static_cast<std::size_t>(axis)] = token;
+        (eye ? numbers_.Eye : numbers_.PlaneNormal)[axis] = value;
     }
 
     bool ReadNumbers(const SceneKey& key, const std::vector<std::string_view>& tokens) {
@@ -244,8 +314,7 @@ private:
             }
             if (!reading.IsNumber)
                 return Fail(name + NotANumberReport(token, reading));
-            texts_.Texts[static_cast<std::size_t>(field)] = std::string(token);
-            numbers_.Values[static_cast<std::size_t>(field)] = reading.Value;
+            Store(field, token, reading.Value);
         }
         return true;
     }
@@ -274,6 +343,7 @@ private:
     int line_ = 0;
     std::string problem_;
     std::vector<std::pair<std::string, int>> seen_;
+    std::vector<SceneFileWarning> warnings_;
     Scene texts_;
     SceneNumbers numbers_;
 };
@@ -314,5 +384,21 @@ std::string WriteSceneFile(const Scene& scene) {
         }
         file += '\n';
     }
-    return file + "speed = " + std::to_string(scene.Speed) + "\n";
+    file += "speed = " + std::to_string(scene.Speed) + "\n";
+    const SceneProjection& projection = scene.Projection;
+    if (projection.Kind == ProjectionChoice::Parallel)
+        return file;
+    file += std::string(ProjectionKey) + " = " + ProjectionWord(projection.Kind) + "\n";
+    const auto vector = [&file](std::string_view key, const std::array<std::string, 3>& texts) {
+        file += std::string(key) + " =";
+        for (const std::string& text : texts) {
+            file += ' ';
+            file += Trimmed(text);
+        }
+        file += '\n';
+    };
+    vector("eye", projection.Eye);
+    if (UsesNormal(projection.Kind))
+        vector("normal", projection.Normal);
+    return file;
 }

@@ -6,22 +6,34 @@
 //     i' = -0.4 -0.4
 //     x = -20 20
 //     speed = 1
+//     projection = central
+//     eye = 25 2.5 2.5
+//     normal = 1 0 0
 //
 // "#" starts a comment; blank lines, blanks around tokens, CRLF line ends and a leading
-// byte-order mark are accepted. Every key comes exactly once, with exactly its count of numbers;
-// speed may be left out. A file that breaks any rule is refused whole, with its line and what
-// is wrong there, so nothing of a bad file is ever applied. A file that is no text at all (a
-// picture, an archive) or UTF-16 text is told as such, without a line.
+// byte-order mark are accepted. Every key comes at most once, with exactly its count of numbers;
+// speed may be left out, and so may the projection, which is then parallel. A central
+// projection needs the eye and the normal, a sphere projection the eye; either key given where
+// the projection does not use it is read, ignored and warned about. A file that breaks any rule is refused
+// whole, with its line and what is wrong there, so nothing of a bad file is ever applied. A file that is no
+// text at all (a picture, an archive) or UTF-16 text is told as such, without a line.
 
 #include "Scene.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Scene files are a few hundred bytes; a larger file is no scene, and reading no further keeps
 // a mistaken path such as /dev/zero from filling the memory.
 constexpr std::size_t MaxSceneFileSize = 1 << 20;
+
+// Something in a scene file that is read but has no effect, told without refusing the file.
+struct SceneFileWarning {
+    int Line = 0;
+    std::string Text; // printable, one line
+};
 
 struct SceneFileReading {
     bool IsScene = false;
@@ -29,10 +41,12 @@ struct SceneFileReading {
     SceneNumbers Numbers; // their values, when IsScene
     int Line = 0;         // 1-based line of the first fault; 0 when the fault is the whole file's
     std::string Problem;  // what is wrong there, naming the key; one line, no control but a tab
+    std::vector<SceneFileWarning> Warnings; // for a scene, in the order of their lines
 };
 
 SceneFileReading ReadSceneFile(std::string_view content);
 
-// The scene as a file that ReadSceneFile reads back to the same texts and speed. Each text must
-// be a number by the panel's rule; blanks around it are left out.
+// The scene as a file that ReadSceneFile reads back to the same texts, speed and projection.
+// Each text must be a number by the panel's rule; blanks around it are left out. A parallel
+// scene is written without any projection key, as files were before there was a choice.
 std::string WriteSceneFile(const Scene& scene);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
 SceneFileReading ReadSceneFromFile(const QString& path, QString& problem) {
     QFile file(path);
     const QFileInfo info(path);
@@ -39,6 +41,15 @@ SceneFileReading ReadSceneFromFile(const QString& path, QString& problem) {
         problem = QStringLiteral("%1:%2: %3")
                       .arg(path, QString::number(reading.Line), QString::fromStdString(reading.Problem));
     return reading;
+}
+
+void PrintSceneWarnings(const QString& path, const SceneFileReading& reading) {
+    for (const SceneFileWarning& warning : reading.Warnings) {
+        const QString line =
+            QStringLiteral("%1:%2: warning: %3")
+                .arg(path, QString::number(warning.Line), QString::fromStdString(warning.Text));
+        std::fprintf(stderr, "vexlar: %s\n", qPrintable(line));
+    }
 }
 
 QString WriteSceneToFile(const QString& path, const Scene& scene) {

@@ -11,5 +11,9 @@
 // be read.
 SceneFileReading ReadSceneFromFile(const QString& path, QString& problem);
 
+// Prints each warning of a scene that was read, one line each on standard error, as
+// "vexlar: PATH:LINE: warning: what".
+void PrintSceneWarnings(const QString& path, const SceneFileReading& reading);
+
 // Writes the scene; returns an empty text on success, else the path and the system's reason.
 QString WriteSceneToFile(const QString& path, const Scene& scene);

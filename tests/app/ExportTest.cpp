@@ -7,6 +7,7 @@
 
 #include "Arithmetic.h"
 #include "FileWriting.h"
+#include "PanelProjection.h"
 #include "PanelScene.h"
 #include "RunExport.h"
 
@@ -49,16 +50,24 @@ private slots:
     void theGifShowsEveryPictureOfTheWindowsRun_data() {
         QTest::addColumn<QString>("xFrom");
         QTest::addColumn<QString>("xTo");
+        QTest::addColumn<int>("projection"); // 0 parallel; 2 and 3 the panel's examples
         QTest::newRow("initial scene") << "-20"
-                                       << "20";
+                                       << "20" << 0;
         QTest::newRow("flipped window") << "20"
-                                        << "-20";
+                                        << "-20" << 0;
+        QTest::newRow("central projection") << "-20"
+                                            << "20" << 2;
+        QTest::newRow("sphere projection") << "-20"
+                                           << "20" << 3;
     }
     void theGifShowsEveryPictureOfTheWindowsRun() {
         QFETCH(QString, xFrom);
         QFETCH(QString, xTo);
+        QFETCH(int, projection);
         Control_Panel->EditX1->setText(xFrom);
         Control_Panel->EditX2->setText(xTo);
+        ProjectionOf(*Control_Panel)
+            .Choose(SceneProjection::Example(static_cast<ProjectionChoice>(projection)));
         const GifPictures gif = DecodeGif(MakeRunGif(ReadPanelScene(*Control_Panel)));
         const std::vector<std::size_t> window = WindowPictures();
 

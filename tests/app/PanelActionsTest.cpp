@@ -304,9 +304,11 @@ private slots:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         const QStringList entries = EntriesOf(menu);
-        QVERIFY2(entries.mid(entries.size() - 2) ==
-                         QStringList({QStringLiteral("&Open scene…"), QStringLiteral("Save scene &as…")}) &&
-                     (entries.size() > 2) == editing,
+        // The projection's submenus, then the scene's entries, last.
+        QVERIFY2(entries.mid(entries.size() - 4) ==
+                         QStringList({QStringLiteral("&Projection"), QStringLiteral("Standard &views"),
+                                      QStringLiteral("&Open scene…"), QStringLiteral("Save scene &as…")}) &&
+                     (entries.size() > 4) == editing,
                  qPrintable(entries.join(QStringLiteral(", "))));
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions[actions.size() - 2]->shortcut(), QKeySequence(QKeySequence::Open));

@@ -4,6 +4,8 @@
 // run only.
 
 #include "AppTestSupport.h"
+#include "PanelProjection.h"
+#include "ProjectionDialog.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -101,10 +103,19 @@ private slots:
                "number the program holds (about 1.8e308). Make the box's corners smaller, starting with "
                "«C', z»."
             << "EditCc3";
-        // The central projection, with the eye and plane normal at zero, faults for every point;
-        // its cause is not looked for.
-        QTest::newRow("cause not known") << FieldTexts{} << 2 << "Invalid floating point operation."
-                                         << "";
+        // The eye and the normal live in the projection dialog, which opens again at the field.
+        QTest::newRow("central projection onto no plane")
+            << FieldTexts{} << 2
+            << "Invalid floating point operation. The plane normal is zero, so there is no drawing plane to "
+               "project onto. Give «normal, x», «normal, y» or «normal, z» a value other than 0."
+            << "normal, x";
+        QTest::newRow("sphere projection from a corner")
+            << FieldTexts{} << 3
+            << "Floating point division by zero. The box's edge from C' to D' passes through the eye at (5, "
+               "5, "
+               "5), and a point there has no direction from the eye to project along. Move the eye off the "
+               "paths of the box and the axes, starting with «eye, y»."
+            << "eye, y";
     }
     void aFaultSaysWhatToFixAndHandsTheFieldBack() {
         QFETCH(FieldTexts, scene);
@@ -114,7 +125,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
         for (const auto& [name, text] : scene)
             Control_Panel->findChild<QLineEdit*>(name)->setText(text);
-        Draw3D->ProjectionKind = static_cast<uint8_t>(projectionKind);
+        // Central: from (25, 2.5, 2.5) onto no plane; sphere: from corner C'.
+        if (projectionKind != 0) {
+            SceneProjection projection;
+            projection.Kind = static_cast<ProjectionChoice>(projectionKind);
+            projection.Eye = projectionKind == 2 ? std::array<std::string, 3>{"25", "2.5", "2.5"}
+                                                 : std::array<std::string, 3>{"5", "5", "5"};
+            if (projectionKind == 2)
+                projection.Normal = {"0", "0", "0"};
+            ProjectionOf(*Control_Panel).Choose(projection);
+        }
 
         ReportCatcher catcher;
         TickDriver driver;
@@ -132,7 +152,13 @@ private slots:
             QCOMPARE(Control_Panel->focusWidget(), Control_Panel->Start_Button);
             return;
         }
-        QVERIFY(QTest::qWaitForWindowActive(Control_Panel)); // the panel is active again after OK
+        if (projectionKind != 0) {
+            auto* dialog = Control_Panel->findChild<ProjectionDialog*>();
+            QVERIFY(dialog != nullptr);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+        } else {
+            QVERIFY(QTest::qWaitForWindowActive(Control_Panel)); // the panel is active again after OK
+        }
         auto* field = Control_Panel->findChild<QLineEdit*>(focused);
         QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(field->selectedText(), field->text());

@@ -195,6 +195,21 @@ private slots:
             "above the Scale window, too far to be drawn. Move the box nearer the origin, about which it "
             "turns, "
             "starting with «A, x», or widen the Scale window.");
+        row("an unknown projection", {"--export", "old.gif", "--projection", "fisheye"}, Usage,
+            "vexlar: --projection is parallel, central or sphere, not «fisheye»");
+        row("an eye of two numbers", {"--export", "old.gif", "--projection", "sphere", "--eye", "1,2"}, Usage,
+            "vexlar: --eye takes three numbers X,Y,Z joined by commas, not «1,2»");
+        row("a normal that is no number", {"--export", "old.gif", "--normal", "1,0;,0"}, Usage,
+            "vexlar: --normal's y holds «0;», which is not a number: unexpected character ';' at position 2");
+        row("central without a normal",
+            {"--export", "old.gif", "--projection", "central", "--eye", "25,2.5,2.5"}, Usage,
+            "vexlar: the central projection needs a normal, and the scene gives none: give --normal X,Y,Z");
+        row("central onto no plane",
+            {"--export", "old.gif", "--projection", "central", "--eye", "25,2.5,2.5", "--normal", "0,0,0"},
+            Failure,
+            "vexlar: Invalid floating point operation. The plane normal is zero, so there is no drawing "
+            "plane to "
+            "project onto. Give «normal, x», «normal, y» or «normal, z» a value other than 0.");
         row("a folder that does not exist", {"--export", "missing/run.gif"}, Failure,
             "vexlar: cannot write missing/run.gif: No such file or directory");
         row("no display for the windows", {"cube.vexlar"}, Failure,
@@ -439,6 +454,62 @@ private slots:
         QCOMPARE(outcome.ExitCode, Failure);
         QCOMPARE(outcome.Errors,
                  QStringLiteral("vexlar: cannot write to standard output: No space left on device\n"));
+    }
+
+    // The options put their projection over the scene's, as --speed puts its speed: the same
+    // picture from a scene file that holds the projection and from the options; a key or option
+    // that the projection does not use is warned about and changes nothing.
+    void theProjectionComesFromTheSceneOrTheOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("sameAs"); // the scene whose picture it is, without any option
+        QTest::addColumn<QString>("warning");
+        const QStringList frame{"--export", "run.png", "--frame", "60"};
+        QTest::newRow("the options on the initial scene")
+            << frame + QStringList{"--projection", "central", "--eye", "25,2.5,2.5", "--normal", "1,0,0"}
+            << "central.vexlar"
+            << "";
+        QTest::newRow("an eye over the scene's")
+            << frame + QStringList{"far-central.vexlar", "--eye", "25,2.5,2.5"} << "central.vexlar"
+            << "";
+        QTest::newRow("parallel over a central scene")
+            << frame + QStringList{"central.vexlar", "--projection", "parallel"} << "cube.vexlar"
+            << "";
+        QTest::newRow("a normal for the sphere")
+            << frame + QStringList{"--projection", "sphere", "--eye", "25,2.5,2.5", "--normal", "1,0,0"}
+            << "sphere.vexlar"
+            << "vexlar: warning: --normal is used by the central projection only; the sphere projection "
+               "ignores it";
+        QTest::newRow("an eye in a parallel scene file")
+            << frame + QStringList{"eye-only.vexlar"} << "cube.vexlar"
+            << "vexlar: eye-only.vexlar:14: warning: «eye» is used by the central and sphere projections "
+               "only; "
+               "the parallel projection ignores it";
+    }
+    void theProjectionComesFromTheSceneOrTheOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, sameAs);
+        QFETCH(QString, warning);
+        const QByteArray central = "projection = central\neye = 25 2.5 2.5\nnormal = 1 0 0\n";
+        Write(folder_.filePath(QStringLiteral("central.vexlar")), InitialScene + central);
+        Write(folder_.filePath(QStringLiteral("far-central.vexlar")),
+              InitialScene + QByteArray(central).replace("eye = 25", "eye = 40"));
+        Write(folder_.filePath(QStringLiteral("sphere.vexlar")),
+              InitialScene + "projection = sphere\neye = 25 2.5 2.5\n");
+        Write(folder_.filePath(QStringLiteral("eye-only.vexlar")), InitialScene + "eye = 25 2.5 2.5\n");
+
+        const Outcome outcome = RunVexlar(folder_.path(), arguments);
+        QCOMPARE(outcome.ExitCode, Success);
+        QCOMPARE(outcome.Errors.trimmed(), warning);
+        const QByteArray picture = Contents(folder_.filePath(QStringLiteral("run.png")));
+        QCOMPARE(RunVexlar(folder_.path(), {"--export", "same.png", "--frame", "60", sameAs}).ExitCode,
+                 Success);
+        QVERIFY(picture == Contents(folder_.filePath(QStringLiteral("same.png"))));
+        // The projections draw different pictures, so the comparison above tells them apart.
+        if (sameAs != QLatin1String("cube.vexlar")) {
+            QCOMPARE(RunVexlar(folder_.path(), {"--export", "parallel.png", "--frame", "60"}).ExitCode,
+                     Success);
+            QVERIFY(picture != Contents(folder_.filePath(QStringLiteral("parallel.png"))));
+        }
     }
 
 private:

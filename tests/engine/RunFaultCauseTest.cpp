@@ -22,7 +22,9 @@ using FieldTexts = QList<QPair<int, QString>>; // scene field, the text typed th
 // changed; frames follow each other without a wait.
 class SceneRun : public RunHost {
 public:
-    explicit SceneRun(const FieldTexts& changes, uint8_t projectionKind = 0) {
+    // The projection as a scene holds it: its kind, and the eye and normal as "x y z".
+    explicit SceneRun(const FieldTexts& changes, int projectionKind = 0, const QString& eye = {},
+                      const QString& normal = {}) {
         Scene scene = Scene::Initial();
         for (const auto& [field, text] : changes)
             scene.Texts[static_cast<std::size_t>(field)] = text.toStdString();
@@ -31,8 +33,16 @@ public:
             Q_ASSERT(reading.IsNumber);
             numbers_.Values[static_cast<std::size_t>(field)] = reading.Value;
         }
+        numbers_.Projection = static_cast<ProjectionChoice>(projectionKind);
+        const QStringList eyeTexts = eye.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList normalTexts = normal.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (eyeTexts.size() == 3)
+                numbers_.Eye[axis] = ReadNumber(eyeTexts[axis].toStdString()).Value;
+            if (normalTexts.size() == 3)
+                numbers_.PlaneNormal[axis] = ReadNumber(normalTexts[axis].toStdString()).Value;
+        }
         view_.SetImageSize(500, 500);
-        view_.ProjectionKind = projectionKind;
     }
     void Setting(ViewEngine& view) override { numbers_.StoreSetting(view); }
     void ReadBox(TBox& box) override { box = numbers_.Box(); }
@@ -169,20 +179,117 @@ private slots:
         QCOMPARE(QString::fromStdString(PlainNumber(value)), text);
     }
 
+    // The central and the sphere projection's faults, named by the eye or the normal and the
+    // point or edge that met them.
+    void explainsProjectionFaults_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("eye");
+        QTest::addColumn<QString>("normal");
+        QTest::addColumn<QString>("text"); // the fault's own
+        QTest::addColumn<QString>("explanation");
+        QTest::addColumn<int>("field");
+        QTest::newRow("central: a zero normal")
+            << 2 << "25 2.5 2.5"
+            << "0 0 0"
+            << "Invalid floating point operation"
+            << "The plane normal is zero, so there is no drawing plane to project onto. Give «normal, x», "
+               "«normal, y» or «normal, z» a value other than 0."
+            << FirstNormalField;
+        // The origin lies on every plane of projection; with the eye there too, their line is in it.
+        QTest::newRow("central: the eye in the plane")
+            << 2 << "0 2.5 2.5"
+            << "1 0 0"
+            << "Invalid floating point operation"
+            << "The origin, where the axes start, and the eye, at (0, 2.5, 2.5), both lie in the drawing "
+               "plane "
+               "through the origin with normal (1, 0, 0), so the line from the eye through it has no one "
+               "point there. Move the eye off the plane with «eye, x»."
+            << FirstEyeField;
+        QTest::newRow("central: an axis end level with the eye")
+            << 2 << "20 2.5 2.5"
+            << "1 0 0"
+            << "Floating point division by zero"
+            << "The end of the x axis, at (20, 0, 0), lies level with the eye, at (20, 2.5, 2.5), in the "
+               "plane "
+               "through the eye parallel to the drawing plane through the origin with normal (1, 0, 0), so "
+               "the line from the eye through it never meets the drawing plane. Move the eye along the "
+               "normal with «eye, x», or tilt the plane with the normal."
+            << FirstEyeField;
+        QTest::newRow("central: a corner level with the eye")
+            << 2 << "5 20 20"
+            << "1 0 0"
+            << "Floating point division by zero"
+            << "Corner B of the box, at (5, 0, 0), lies level with the eye, at (5, 20, 20), in the plane "
+               "through the eye parallel to the drawing plane through the origin with normal (1, 0, 0), so "
+               "the line from the eye through it never meets the drawing plane. Move the eye along the "
+               "normal with «eye, x», or tilt the plane with the normal."
+            << FirstEyeField;
+        QTest::newRow("central: a corner almost level with the eye")
+            << 2 << "5.000000001 20 20"
+            << "1 0 0"
+            << "Invalid floating point operation"
+            << "Corner B of the box, at (5, 0, 0), projected from the eye, at (5.000000001, 20, 20), lands "
+               "at "
+               "(-3.92e-16, -1e11, -1e11), 2.5 billion window widths left of the Scale window, too far to be "
+               "drawn; it lies almost level with the eye as seen along the normal. Move the eye with «eye, "
+               "x», or widen the Scale window."
+            << FirstEyeField;
+        QTest::newRow("sphere: the eye at the origin")
+            << 3 << "0 0 0" << QString() << "Floating point division by zero"
+            << "The x axis from (0, 0, 0) to (20, 0, 0) passes through the eye at (0, 0, 0), and a point "
+               "there has no direction from the eye to project along. Move the eye off the paths of the box "
+               "and the axes, starting with «eye, y»."
+            << FirstEyeField + 1;
+        QTest::newRow("sphere: the eye on the unit sphere and the x axis")
+            << 3 << "1 0 0" << QString() << "Invalid floating point operation"
+            << "The x axis from (0, 0, 0) to (20, 0, 0) passes through the eye at (1, 0, 0), and a point "
+               "there has no direction from the eye to project along. Move the eye off the paths of the box "
+               "and the axes, starting with «eye, y»."
+            << FirstEyeField + 1;
+        QTest::newRow("sphere: the eye at a corner")
+            << 3 << "5 5 5" << QString() << "Floating point division by zero"
+            << "The box's edge from C' to D' passes through the eye at (5, 5, 5), and a point there has no "
+               "direction from the eye to project along. Move the eye off the paths of the box and the axes, "
+               "starting with «eye, y»."
+            << FirstEyeField + 1;
+        QTest::newRow("sphere: a narrow window")
+            << 3 << "25 2.5 2.5" << QString() << "Invalid floating point operation"
+            << "The Scale window is too narrow for the projected picture: widen it with «Scale x, to» or "
+               "«Scale x, from»."
+            << XTo;
+    }
+    void explainsProjectionFaults() {
+        QFETCH(int, kind);
+        QFETCH(QString, eye);
+        QFETCH(QString, normal);
+        QFETCH(QString, text);
+        QFETCH(QString, explanation);
+        QFETCH(int, field);
+        const FieldTexts narrow{{XFrom, "1e-10"}, {XTo, "2e-10"}};
+        SceneRun scene(QTest::currentDataTag() == QLatin1String("sphere: a narrow window") ? narrow
+                                                                                           : FieldTexts{},
+                       kind, eye, normal);
+        const std::optional<FloatFault> fault = scene.Run();
+        QVERIFY(fault);
+        QCOMPARE(QString::fromUtf8(fault->what()), text);
+        const RunFaultCause cause = RunFaultCause::Of(fault->Kind(), scene.Ran());
+        QCOMPARE(QString::fromStdString(cause.Explanation), explanation);
+        QCOMPARE(cause.Field, field);
+    }
+
     // A fault the explainer cannot find again is left to speak for itself.
     void unknownCausesLeaveTheFaultAlone_data() {
-        QTest::addColumn<uint8_t>("projectionKind");
+        QTest::addColumn<int>("projectionKind");
         QTest::addColumn<bool>("otherKind");
-        // The central projection with its eye and plane normal at zero faults for every point;
-        // only the parallel projection is checked again.
-        QTest::newRow("central projection") << uint8_t{2} << false;
         // An empty window divides by zero; asked about an overflow, the explainer finds none.
-        QTest::newRow("a fault of another kind") << uint8_t{0} << true;
+        QTest::newRow("a fault of another kind") << 0 << true;
+        QTest::newRow("a fault of another kind, central projection") << 2 << true;
     }
     void unknownCausesLeaveTheFaultAlone() {
-        QFETCH(uint8_t, projectionKind);
+        QFETCH(int, projectionKind);
         QFETCH(bool, otherKind);
-        SceneRun scene(otherKind ? FieldTexts{{XTo, "-20"}} : FieldTexts{}, projectionKind);
+        SceneRun scene(otherKind ? FieldTexts{{XTo, "-20"}} : FieldTexts{}, projectionKind, "25 2.5 2.5",
+                       "1 0 0");
         const std::optional<FloatFault> fault = scene.Run();
         QVERIFY(fault);
         const FloatFaultKind asked = otherKind ? FloatFaultKind::Overflow : fault->Kind();

@@ -2,6 +2,7 @@
 // problem, and that writing then reading gives back the same scene.
 
 #include "SceneFile.h"
+#include "NumberText.h"
 
 #include <QTest>
 
@@ -105,10 +106,12 @@ private slots:
         QTest::addColumn<QString>("problem");
         // Line 1 is the comment, then A to D' on lines 2 to 9, i', j', k' on 10 to 12, x and y on
         // 13 and 14, speed on 15.
-        QTest::newRow("empty file") << QByteArray() << 1
-                                    << "the key «A» is missing; every key but speed must be given";
+        QTest::newRow("empty file")
+            << QByteArray() << 1
+            << "the key «A» is missing; every key but speed and the projection's must be given";
         QTest::newRow("a key missing")
-            << WithLine("C'", "") << 15 << "the key «C'» is missing; every key but speed must be given";
+            << WithLine("C'", "") << 15
+            << "the key «C'» is missing; every key but speed and the projection's must be given";
         QTest::newRow("a key twice") << InitialFile + "B = 1 2 3\n"
                                      << 16 << "the key «B» comes a second time; it was first given on line 3";
         QTest::newRow("speed twice") << InitialFile + "speed = 2\n"
@@ -117,11 +120,11 @@ private slots:
         QTest::newRow("unknown key")
             << WithLine("k'", "z' = 0 1") << 12
             << "«z'» is no key of a scene; the keys are A, B, C, D, A', B', C', D', i', j', "
-               "k', x, y, speed";
+               "k', x, y, speed, projection, eye, normal";
         QTest::newRow("key in another case")
             << WithLine("x", "X = -20 20") << 13
             << "«X» is no key of a scene; the keys are A, B, C, D, A', B', C', "
-               "D', i', j', k', x, y, speed";
+               "D', i', j', k', x, y, speed, projection, eye, normal";
         QTest::newRow("no =") << WithLine("D", "D 0 5 0") << 5
                               << "a scene line reads «key = numbers», and this one has no «=»";
         QTest::newRow("no key") << WithLine("D", " = 0 5 0") << 5 << "the line has no key before its «=»";
@@ -145,6 +148,31 @@ private slots:
                                                       << "«A, z» holds «[U+200B]5», which is not a number: "
                                                          "unexpected character U+200B ZERO WIDTH SPACE at "
                                                          "position 1";
+        // The projection's lines follow the initial file's 15: line 16 and on.
+        QTest::newRow("an unknown projection")
+            << InitialFile + "projection = fisheye\n"
+            << 16 << "«projection» is parallel, central or sphere, not «fisheye»";
+        QTest::newRow("a projection of two words")
+            << InitialFile + "projection = central sphere\n"
+            << 16 << "«projection» is parallel, central or sphere, not 2 words";
+        QTest::newRow("central without its normal")
+            << InitialFile + "projection = central\neye = 25 2.5 2.5\n"
+            << 16 << "the central projection (line 16) needs «normal = x y z»; the key is missing";
+        QTest::newRow("sphere without its eye")
+            << InitialFile + "normal = 1 0 0\nprojection = sphere\n"
+            << 17 << "the sphere projection (line 17) needs «eye = x y z»; the key is missing";
+        QTest::newRow("an eye of two numbers") << InitialFile + "projection = sphere\neye = 25 2.5\n"
+                                               << 17 << "«eye» takes 3 numbers, not 2";
+        QTest::newRow("a normal that is no number")
+            << InitialFile + "projection = central\nnormal = 1 0,5 0\n"
+            << 17 << "«normal, y» holds «0,5», which is not a number: unexpected character ',' at position 2";
+        QTest::newRow("an eye too large, even where it is ignored")
+            << InitialFile + "eye = 1e999 0 0\n"
+            << 16
+            << "«eye, x» holds «1e999», too large a number: the largest the program holds is about 1.8e308";
+        QTest::newRow("projection twice")
+            << InitialFile + "projection = central\nprojection = sphere\n"
+            << 17 << "the key «projection» comes a second time; it was first given on line 16";
         QTest::newRow("speed 0") << WithLine("speed", "speed = 0") << 15
                                  << "«speed» takes one whole number from 1 to 10, not «0»";
         QTest::newRow("speed 11") << WithLine("speed", "speed = 11") << 15
@@ -176,10 +204,11 @@ private slots:
             << WithLine("A", "A = 0 0 0\xC2\xA0") << 2
             << "«A, z» holds «0[U+00A0]», which is not a number: unexpected character U+00A0 NO-BREAK SPACE "
                "at position 2";
-        QTest::newRow("a no-break space in a key") << WithLine("A", "A\xC2\xA0= 0 0 0") << 2
-                                                   << "«A[U+00A0]» is no key of a scene: it holds U+00A0 "
-                                                      "NO-BREAK SPACE; the keys are A, B, C, D, A', "
-                                                      "B', C', D', i', j', k', x, y, speed";
+        QTest::newRow("a no-break space in a key")
+            << WithLine("A", "A\xC2\xA0= 0 0 0") << 2
+            << "«A[U+00A0]» is no key of a scene: it holds U+00A0 "
+               "NO-BREAK SPACE; the keys are A, B, C, D, A', "
+               "B', C', D', i', j', k', x, y, speed, projection, eye, normal";
         // What is wrong with the whole file has no line.
         QTest::newRow("larger than 1 MiB") << InitialFile + QByteArray(MaxSceneFileSize, '#') << 0
                                            << "the file is larger than 1 MiB, far too large for a scene";
@@ -218,6 +247,80 @@ private slots:
         QVERIFY(!reading.IsScene);
         QCOMPARE(QString::fromStdString(reading.Problem), problem);
         QCOMPARE(reading.Line, line);
+    }
+
+    void projections_data() {
+        QTest::addColumn<QByteArray>("lines"); // after the initial file's 15
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("eye");
+        QTest::addColumn<QStringList>("normal");
+        QTest::addColumn<QStringList>("warnings"); // "line: text"
+        QTest::newRow("none: parallel, as before")
+            << QByteArray() << 0 << QStringList{"", "", ""} << QStringList{"", "", ""} << QStringList{};
+        QTest::newRow("parallel said") << QByteArray("projection = parallel\n") << 0
+                                       << QStringList{"", "", ""} << QStringList{"", "", ""} << QStringList{};
+        QTest::newRow("central") << QByteArray("projection = central\neye = 25 2.5 2.5\nnormal = 1 0 0\n")
+                                 << 2 << QStringList{"25", "2.5", "2.5"} << QStringList{"1", "0", "0"}
+                                 << QStringList{};
+        QTest::newRow("central, keys before it, texts as written")
+            << QByteArray("normal = +1 0 0.\neye = 2.5e1 .25E1 2.5 # the eye\nprojection = central\n") << 2
+            << QStringList{"2.5e1", ".25E1", "2.5"} << QStringList{"+1", "0", "0."} << QStringList{};
+        QTest::newRow("sphere") << QByteArray("projection = sphere\neye = 25 2.5 2.5\n") << 3
+                                << QStringList{"25", "2.5", "2.5"} << QStringList{"", "", ""}
+                                << QStringList{};
+        QTest::newRow("sphere with a normal")
+            << QByteArray("projection = sphere\neye = 25 2.5 2.5\nnormal = 1 0 0\n") << 3
+            << QStringList{"25", "2.5", "2.5"} << QStringList{"", "", ""}
+            << QStringList{
+                   "18: «normal» is used by the central projection only; the sphere projection (line 16) "
+                   "ignores it"};
+        QTest::newRow("no projection, an eye and a normal")
+            << QByteArray("eye = 25 2.5 2.5\nnormal = 1 0 0\n") << 0 << QStringList{"", "", ""}
+            << QStringList{"", "", ""}
+            << QStringList{
+                   "16: «eye» is used by the central and sphere projections only; the parallel projection "
+                   "ignores it",
+                   "17: «normal» is used by the central projection only; the parallel projection ignores "
+                   "it"};
+    }
+    void projections() {
+        QFETCH(QByteArray, lines);
+        QFETCH(int, kind);
+        QFETCH(QStringList, eye);
+        QFETCH(QStringList, normal);
+        QFETCH(QStringList, warnings);
+        const SceneFileReading reading = Read(InitialFile + lines);
+        QVERIFY2(reading.IsScene, (std::to_string(reading.Line) + ": " + reading.Problem).c_str());
+        const SceneProjection& projection = reading.Texts.Projection;
+        QCOMPARE(static_cast<int>(projection.Kind), kind);
+        QCOMPARE(static_cast<int>(reading.Numbers.Projection), kind);
+        for (int axis = 0; axis < 3; ++axis) {
+            QCOMPARE(QString::fromStdString(projection.Eye[axis]), eye[axis]);
+            QCOMPARE(QString::fromStdString(projection.Normal[axis]), normal[axis]);
+            // The numbers are the texts' values, and zero where nothing is used.
+            QCOMPARE(reading.Numbers.Eye[axis],
+                     eye[axis].isEmpty() ? 0.0 : ReadNumber(eye[axis].toStdString()).Value);
+            QCOMPARE(reading.Numbers.PlaneNormal[axis],
+                     normal[axis].isEmpty() ? 0.0 : ReadNumber(normal[axis].toStdString()).Value);
+        }
+        QStringList seen;
+        for (const SceneFileWarning& warning : reading.Warnings)
+            seen.append(QString::number(warning.Line) + ": " + QString::fromStdString(warning.Text));
+        QCOMPARE(seen, warnings);
+        // The rest of the scene is the initial one, whatever the projection.
+        QVERIFY(reading.Texts.Texts == Scene::Initial().Texts);
+
+        // Written and read again: the same scene, with no warning; a parallel one is the initial
+        // file byte for byte, as the program wrote it before there was a choice.
+        const std::string written = WriteSceneFile(reading.Texts);
+        const SceneFileReading again = ReadSceneFile(written);
+        QVERIFY(again.IsScene);
+        QVERIFY(again.Texts == reading.Texts);
+        QCOMPARE(again.Numbers.Eye, reading.Numbers.Eye);
+        QCOMPARE(again.Numbers.PlaneNormal, reading.Numbers.PlaneNormal);
+        QVERIFY(again.Warnings.empty());
+        if (kind == 0)
+            QCOMPARE(written, InitialFile.toStdString());
     }
 
     void aLongTokenIsQuotedShort() {

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -53,8 +54,29 @@ void JudgeAccepted(const SceneFileReading& reading) {
     }
     Require(reading.Texts.Speed >= MinSpeed && reading.Texts.Speed <= MaxSpeed, "speed out of range");
     Require(reading.Texts.Speed == reading.Numbers.Speed, "two speeds");
+    // The projection: its eye and normal texts are numbers where it uses them, and empty where
+    // it does not; what it ignored was warned about, on a line of the file.
+    const SceneProjection& projection = reading.Texts.Projection;
+    Require(projection.Kind == reading.Numbers.Projection, "two projections");
+    for (int axis = 0; axis < 3; ++axis) {
+        const std::size_t index = static_cast<std::size_t>(axis);
+        for (const auto& [texts, value, used] :
+             {std::tuple{&projection.Eye, reading.Numbers.Eye[axis], UsesEye(projection.Kind)},
+              std::tuple{&projection.Normal, reading.Numbers.PlaneNormal[axis],
+                         UsesNormal(projection.Kind)}}) {
+            if (!used) {
+                Require((*texts)[index].empty() && value == 0.0, "an unused key kept");
+                continue;
+            }
+            const NumberReading number = ReadNumber((*texts)[index]);
+            Require(number.IsNumber && number.Value == value, "an eye or normal reads to another value");
+        }
+    }
+    for (const SceneFileWarning& warning : reading.Warnings)
+        Require(warning.Line >= 1 && !warning.Text.empty(), "a warning without its line");
     const SceneFileReading again = ReadSceneFile(WriteSceneFile(reading.Texts));
     Require(again.IsScene && again.Texts == reading.Texts, "a written scene reads back otherwise");
+    Require(again.Warnings.empty(), "a written scene warns");
 }
 
 // Refused whole, for what the file is rather than for one of its lines.
