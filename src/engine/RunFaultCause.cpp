@@ -17,7 +17,7 @@ namespace {
 
 // More pixels per unit than this and no point a unit away from the window can be drawn: the
 // window itself is too narrow, whatever the point.
-constexpr Extended PixelRange = 2147483648.0L;
+constexpr Extended PixelRange = Extended::Scaled(1, 31);
 
 constexpr const char* LargestNumber = "the largest number the program holds (about 1.8e308)";
 
@@ -55,10 +55,10 @@ std::string Rounded(double value, int figures) {
 
 // How far outside, in window widths: millions and billions in words, more as a power of ten.
 std::string Distance(Extended widths) {
-    if (widths < 1e9L)
-        return Rounded(static_cast<double>(widths / 1e6L), 2) + " million";
-    if (widths < 1e12L)
-        return Rounded(static_cast<double>(widths / 1e9L), 2) + " billion";
+    if (widths < 1e9)
+        return Rounded(static_cast<double>(widths / 1e6), 2) + " million";
+    if (widths < 1e12)
+        return Rounded(static_cast<double>(widths / 1e9), 2) + " billion";
     return Rounded(static_cast<double>(widths), 2);
 }
 
@@ -202,9 +202,9 @@ int WeightiestField(const ViewEngine& view, const TPoint3D& point, const Faultin
     const std::array<Extended, 3> terms = PlaneTerms(view, point, axis);
     int largest = 0;
     for (int index = 1; index < 3; ++index)
-        if (std::fabs(terms[index]) > std::fabs(terms[largest]))
+        if (Abs(terms[index]) > Abs(terms[largest]))
             largest = index;
-    if (terms[largest] == 0.0L)
+    if (terms[largest] == 0.0)
         return -1;
     const std::array<TPoint2D, 3> images{view.IPrime, view.JPrime, view.KPrime};
     const double image = axis == 0 ? images[largest].X : images[largest].Y;
@@ -235,9 +235,9 @@ RunFaultCause PointCause(const ViewEngine& view, const TPoint3D& point, const Fa
     const Extended pixel =
         axis == 0 ? static_cast<Extended>(view.ScaleX) * plane.X + view.OffsetX
                   : static_cast<Extended>(view.OffsetY) - static_cast<Extended>(view.ScaleY) * plane.Y;
-    if (!std::isfinite(pixel) || size <= 0)
+    if (!IsFinite(pixel) || size <= 0)
         return {};
-    const bool before = pixel < 0.0L;
+    const bool before = pixel < 0.0;
     const Extended widths = (before ? -pixel : pixel - size) / size;
     const std::string side = axis == 0 ? (before ? "left of" : "right of") : (before ? "above" : "below");
     const std::string where = faulting.Subject + " lies " + Distance(widths) + " window " +
@@ -247,7 +247,7 @@ RunFaultCause PointCause(const ViewEngine& view, const TPoint3D& point, const Fa
     const double scale = axis == 0 ? view.ScaleX : view.ScaleY;
     const std::array<int, 2> edges = WindowEdges(view, axis);
     const std::string edgeNames = Quoted(edges[0]) + " or " + Quoted(edges[1]);
-    if (std::fabs(static_cast<Extended>(scale)) > PixelRange)
+    if (Abs(Extended(scale)) > PixelRange)
         return {where + "The window is too narrow for it: widen it with " + edgeNames + ".", edges[0]};
     if (field < 0)
         return {where + "Bring the window nearer the origin, or widen it, with " + edgeNames + ".", edges[0]};
@@ -282,7 +282,7 @@ int LargestCoordinateField(const TBox& start, int corner, const std::array<Exten
         const double magnitude = std::fabs(start[corner][other]);
         const double largest = std::fabs(start[corner][axis]);
         if (magnitude > largest ||
-            (magnitude == largest && std::fabs(weights[other]) > std::fabs(weights[axis])))
+            (magnitude == largest && Abs(weights[other]) > Abs(weights[axis])))
             axis = other;
     }
     return 3 * corner + axis;
@@ -334,7 +334,7 @@ RunFaultCause BoxCause(FloatFaultKind kind, const ViewEngine& view, const TBox& 
 std::array<Extended, 3> TransformTerms(const TPoint3D& point, const TMatrix4& step) {
     for (int column = 0; column < 4; ++column) {
         std::array<Extended, 3> terms{};
-        Extended sum = 0.0L;
+        Extended sum = 0.0;
         for (int row = 0; row < 4; ++row) {
             const Extended term = static_cast<Extended>(point[row]) * step.M[row][column];
             sum += term;
