@@ -4,6 +4,10 @@
 #include "Extended.h"
 
 #include <cstring>
+#include <limits>
+
+// Doubles are read and written by their IEEE bits.
+static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == sizeof(uint64_t));
 
 namespace {
 
@@ -214,10 +218,17 @@ Extended Extended::Round(bool negative, int32_t exponent, uint64_t high, uint64_
 }
 
 Extended Extended::NaNOf(const Extended& left, const Extended& right) {
-    // Of two NaNs the one with the larger significand, as the FPU chooses; made quiet.
+    // Of two NaNs the one with the larger significand, as the FPU chooses, and of two equal ones
+    // the positive; made quiet.
     Extended result = left;
-    if (!IsNaN(left) || (IsNaN(right) && (right.significand_ | QuietBit) > (left.significand_ | QuietBit)))
+    if (!IsNaN(left))
         result = right;
+    else if (IsNaN(right)) {
+        const uint64_t leftBits = left.significand_ | QuietBit;
+        const uint64_t rightBits = right.significand_ | QuietBit;
+        if (rightBits > leftBits || (rightBits == leftBits && !right.negative_))
+            result = right;
+    }
     result.significand_ |= QuietBit;
     return result;
 }
