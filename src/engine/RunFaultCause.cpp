@@ -5,11 +5,11 @@
 #include "RunFaultCause.h"
 
 #include "AnimationRun.h"
+#include "NumberText.h"
 #include "Scene.h"
 #include "ViewEngine.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -40,17 +40,12 @@ std::string TidyExponent(std::string text) {
 
 // A number the user typed or the engine stored, in its shortest exact form.
 std::string Exact(double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return TidyExponent(std::string(buffer.data(), result.ptr));
+    return TidyExponent(ShortestText(value));
 }
 
 // A number the run computed, to a few figures.
 std::string Rounded(double value, int figures) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, figures);
-    return TidyExponent(std::string(buffer.data(), result.ptr));
+    return TidyExponent(RoundedText(value, figures));
 }
 
 // How far outside, in window widths: millions and billions in words, more as a power of ten.
@@ -281,8 +276,7 @@ int LargestCoordinateField(const TBox& start, int corner, const std::array<Exten
     for (int other = 1; other < 3; ++other) {
         const double magnitude = std::fabs(start[corner][other]);
         const double largest = std::fabs(start[corner][axis]);
-        if (magnitude > largest ||
-            (magnitude == largest && Abs(weights[other]) > Abs(weights[axis])))
+        if (magnitude > largest || (magnitude == largest && Abs(weights[other]) > Abs(weights[axis])))
             axis = other;
     }
     return 3 * corner + axis;

@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -26,10 +25,16 @@ inline char* toString(const PixelRect& rect) {
                                .arg(rect.Bottom));
 }
 
+// The bits of a double; by memcpy, which every standard library has.
+inline uint64_t DoubleBits(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // A double with its bits, so that comparing two of these compares bit for bit.
 inline QString Exact(double value) {
-    return QString::asprintf("%.17g [%016llx]", value,
-                             static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
+    return QString::asprintf("%.17g [%016llx]", value, static_cast<unsigned long long>(DoubleBits(value)));
 }
 inline QString Exact(const TPoint2D& point) {
     return QStringLiteral("(%1, %2)").arg(Exact(point.X), Exact(point.Y));
