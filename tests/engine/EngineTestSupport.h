@@ -56,6 +56,19 @@ inline QString Exact(const TBox& box) {
     return corners.join(QStringLiteral(" "));
 }
 
+// Random numbers from a generator's raw output, which the standard fixes, rather than from the
+// standard library's distributions, which each library implements its own way: a seed then
+// gives the same cases everywhere. The slight bias of a remainder does not matter to a test.
+template <typename Generator> int32_t RandomBetween(Generator& random, int32_t low, int32_t high) {
+    const uint64_t span = static_cast<uint64_t>(int64_t{high} - low) + 1;
+    return static_cast<int32_t>(low + static_cast<int64_t>(static_cast<uint64_t>(random()) % span));
+}
+// low .. high, from 32 raw bits.
+template <typename Generator> double RandomReal(Generator& random, double low, double high) {
+    const double fraction = static_cast<double>(static_cast<uint32_t>(random())) / 4294967296.0;
+    return low + (high - low) * fraction;
+}
+
 // The text of the fault an action raises, or "no fault".
 template <typename Action> QString FaultOf(Action action) {
     try {
