@@ -25,8 +25,11 @@ inline Extended FromLongDouble(long double value) {
         std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
         return Extended::FromX87(signAndExponent, significand);
     } else {
-        if (std::isnan(value))
-            return Extended::DefaultNaN();
+        if (std::isnan(value)) {
+            // A quiet NaN of the value's sign, as the x87 holds the one strtold gives.
+            const Extended quiet(std::numeric_limits<double>::quiet_NaN());
+            return std::signbit(value) ? -quiet : quiet;
+        }
         if (std::isinf(value))
             return Extended::Infinity(value < 0);
         if (value == 0)
