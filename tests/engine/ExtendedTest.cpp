@@ -1,7 +1,7 @@
 // Extended against the x87, the processor whose arithmetic it reproduces: every operation and
 // conversion on random operands drawn where rounding is hard (exponent gaps 0 to 130, carries,
 // exact ties, subnormal results, overflow, zeros, infinities and NaNs), compared bit for bit;
-// and the constants the engine writes as exact values, derived from the x87's own.
+// and the constants the engine writes as exact values, derived from the x87's own and from MPFR.
 //
 // VEXLAR_DIFFERENTIAL_OPERATIONS sets the number of operations of each kind (default 400000),
 // for a longer run by hand.
@@ -10,6 +10,8 @@
 #include "ViewEngine.h"
 
 #include <QTest>
+
+#include <mpfr.h>
 
 #include <algorithm>
 #include <cmath>
@@ -173,6 +175,31 @@ private slots:
         QCOMPARE(HexText(TurnCosine), HexText(FromLongDouble(std::cos(-angle))));
         QCOMPARE(HexText(TurnSine), HexText(FromLongDouble(std::sin(angle))));
         QCOMPARE(HexText(-TurnSine), HexText(FromLongDouble(std::sin(-angle))));
+    }
+
+    // MPFR rounds correctly: the constants are the exact values rounded once to 64 bits, and
+    // 0.05 and 1.05 are the decimals rounded once.
+    void constantsAreCorrectlyRounded() {
+        mpfr_t angle;
+        mpfr_t value;
+        mpfr_init2(angle, 53);
+        mpfr_init2(value, 64);
+        const auto rounded = [&] { return HexText(FromLongDouble(mpfr_get_ld(value, MPFR_RNDN))); };
+        mpfr_set_d(angle, TurnAngle, MPFR_RNDN);
+        mpfr_cos(value, angle, MPFR_RNDN);
+        const std::string cosine = rounded();
+        mpfr_sin(value, angle, MPFR_RNDN);
+        const std::string sine = rounded();
+        mpfr_set_str(value, "0.05", 10, MPFR_RNDN);
+        const std::string step = rounded();
+        mpfr_set_str(value, "1.05", 10, MPFR_RNDN);
+        const std::string end = rounded();
+        mpfr_clear(angle);
+        mpfr_clear(value);
+        QCOMPARE(HexText(TurnCosine), cosine);
+        QCOMPARE(HexText(TurnSine), sine);
+        QCOMPARE(HexText(ViewEngine::CurveStep), step);
+        QCOMPARE(HexText(ViewEngine::CurveEnd), end);
     }
 };
 
