@@ -87,28 +87,6 @@ uint64_t ShiftRightRounded(uint64_t high, uint64_t low, int64_t shift) {
 
 } // namespace
 
-Extended::Extended(double value) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    negative_ = (bits >> 63) != 0;
-    const auto field = static_cast<int32_t>((bits >> 52) & 0x7ff);
-    const uint64_t fraction = bits & DoubleFraction;
-    if (field == 0x7ff) {
-        exponent_ = SpecialExponent;
-        // A NaN keeps its payload and comes out quiet, as the FPU loads it.
-        significand_ = fraction == 0 ? IntegerBit : IntegerBit | QuietBit | (fraction << 11);
-    } else if (field == 0) {
-        if (fraction != 0) {
-            const int leadingZeros = std::countl_zero(fraction);
-            significand_ = fraction << leadingZeros;
-            exponent_ = -1011 - leadingZeros; // fraction x 2^-1074
-        }
-    } else {
-        significand_ = IntegerBit | (fraction << 11);
-        exponent_ = field - 1023;
-    }
-}
-
 Extended Extended::FromX87(uint16_t signAndExponent, uint64_t significand) {
     Extended result;
     result.negative_ = (signAndExponent >> 15) != 0;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 class Extended {
@@ -14,7 +15,7 @@ public:
     // +0.
     constexpr Extended() = default;
     // Exact: every double and every 32-bit integer has a 64-bit significand.
-    Extended(double value); // NOLINT(google-explicit-constructor): exact, like the FPU's load
+    Extended(double value); // exact, like the FPU's load
     constexpr Extended(int32_t value) : negative_(value < 0) {
         if (value == 0)
             return;
@@ -128,3 +129,26 @@ private:
     int32_t exponent_ = ZeroExponent;
     bool negative_ = false;
 };
+
+// Inline: every formula loads its doubles.
+inline Extended::Extended(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    negative_ = (bits >> 63) != 0;
+    const auto field = static_cast<int32_t>((bits >> 52) & 0x7ff);
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    if (field == 0x7ff) {
+        exponent_ = SpecialExponent;
+        // A NaN keeps its payload and comes out quiet, as the FPU loads it.
+        significand_ = fraction == 0 ? IntegerBit : IntegerBit | QuietBit | (fraction << 11);
+    } else if (field == 0) {
+        if (fraction != 0) {
+            const int leadingZeros = std::countl_zero(fraction);
+            significand_ = fraction << leadingZeros;
+            exponent_ = -1011 - leadingZeros; // fraction x 2^-1074
+        }
+    } else {
+        significand_ = IntegerBit | (fraction << 11);
+        exponent_ = field - 1023;
+    }
+}
