@@ -2,8 +2,10 @@
 // beside the same 24 NOT-XOR lines drawn by QPainter on a 500 x 500 24-bit QImage, and the
 // engine's raster fill beside a memset of the same bytes.
 
+#include "AnimationRun.h"
 #include "Canvas.h"
 #include "Geometry.h"
+#include "Scene.h"
 #include "ViewEngine.h"
 
 #include <QGuiApplication>
@@ -60,6 +62,37 @@ void EngineFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(EngineFrame);
+
+// A run's host whose ticks come at once and whose scene is the panel's initial one.
+class ImmediateHost : public RunHost {
+public:
+    explicit ImmediateHost(const SceneNumbers& scene) : scene_(scene) {}
+    void Setting(ViewEngine& view) override { scene_.StoreSetting(view); }
+    void ReadBox(TBox& box) override { box = scene_.Box(); }
+    void WaitForTick() override {}
+
+private:
+    const SceneNumbers& scene_;
+};
+
+// A whole run of the initial scene on the engine alone: all 333 frames of extended arithmetic
+// and line drawing, without pictures written.
+void EngineWholeRun(benchmark::State& state) {
+    SceneNumbers scene;
+    scene.Values = {0, 0, 0, 5, 0, 0, 5, 5,    0,    0, 5, 0, 0, 0,   5,  5,   0,
+                    5, 5, 5, 5, 0, 5, 5, -0.4, -0.4, 1, 0, 0, 1, -20, 20, -20, 20};
+    const auto engine = std::make_unique<ViewEngine>();
+    engine->SetImageSize(Side, Side);
+    for (auto _ : state) {
+        TBox box;
+        TBox newBox;
+        ImmediateHost host(scene);
+        AnimationRun run(*engine, box, newBox, host);
+        run.Run();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(EngineWholeRun)->Unit(benchmark::kMillisecond);
 
 // The 24 pixel lines of each frame of a whole turn: 12 edges of Box, then 12 of NewBox.
 using FrameLines = std::array<QLine, 24>;

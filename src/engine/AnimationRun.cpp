@@ -11,10 +11,9 @@
 namespace {
 
 // Each frame of the first phase moves the box by (0, StepShift, StepShift): the double nearest
-// to 0.06 pi, three step angles. Each frame of the later phases turns it by StepAngle, the
+// to 0.06 pi, three turn angles. Each frame of the later phases turns it by TurnAngle, the
 // double nearest to 2 pi / 100, so a phase of 100 frames is one full turn.
 constexpr double StepShift = 0.1884955592153876;
-constexpr double StepAngle = 0.06283185307179587;
 
 } // namespace
 
@@ -44,14 +43,14 @@ TMatrix4 AnimationRun::PhaseStep(int phase) {
         MakeTranslation(TPoint3D{0.0, StepShift, StepShift, 0.0}, step);
         break;
     case 2:
-        MakeRotationX(StepAngle, step);
+        MakeRotationX(TurnAngle, step);
         break;
     case 3:
-        MakeRotationY(StepAngle, step);
+        MakeRotationY(TurnAngle, step);
         break;
     default:
         assert(phase == 4);
-        MakeRotationZ(StepAngle, step);
+        MakeRotationZ(TurnAngle, step);
         break;
     }
     return step;

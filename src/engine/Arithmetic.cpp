@@ -18,10 +18,6 @@ const char* FaultText(FloatFaultKind kind) {
     return "Invalid floating point operation";
 }
 
-// The limits of a signed 32-bit pixel coordinate, exact in extended precision.
-constexpr Extended LowestPixel = -2147483648.0L;
-constexpr Extended HighestPixel = 2147483647.0L;
-
 } // namespace
 
 FloatFault::FloatFault(FloatFaultKind kind) : std::runtime_error(FaultText(kind)), kind_(kind) {}
@@ -30,14 +26,14 @@ double StoreDouble(Extended value) {
     const double stored = static_cast<double>(value); // rounds to nearest, ties to even
     // Only a finite value that rounds to infinity overflows; an infinity or a NaN that is
     // already there is carried through, as the FPU's store does.
-    if (std::isinf(stored) && std::isfinite(value))
+    if (std::isinf(stored) && IsFinite(value))
         throw FloatFault(FloatFaultKind::Overflow);
     return stored;
 }
 
 Extended Divide(Extended dividend, Extended divisor) {
-    if (divisor == 0.0L) {
-        if (dividend == 0.0L || std::isnan(dividend))
+    if (divisor == Extended()) {
+        if (dividend == Extended() || IsNaN(dividend))
             throw FloatFault(FloatFaultKind::InvalidOperation);
         throw FloatFault(FloatFaultKind::DivisionByZero);
     }
@@ -45,14 +41,9 @@ Extended Divide(Extended dividend, Extended divisor) {
 }
 
 int32_t RoundToPixel(Extended value) {
-    // rintl rounds in the current mode, which is to nearest with ties to even. It differs from
-    // nearbyintl only in raising the inexact flag, which nothing traps, and it is some sixty
-    // times faster, since nearbyintl saves and restores the whole FPU environment.
-    const Extended rounded = std::rintl(value);
-    // Written so that a NaN fails the test as well.
-    if (!(rounded >= LowestPixel && rounded <= HighestPixel))
+    // Rounds half to even, like the FPU's conversion to an integer; a NaN has no integer either.
+    const std::optional<int32_t> pixel = value.RoundedToInt32();
+    if (!pixel)
         throw FloatFault(FloatFaultKind::InvalidOperation);
-    // The value is integral already; lrintl converts it without the two control-word switches
-    // that a truncating cast costs.
-    return static_cast<int32_t>(std::lrintl(rounded));
+    return *pixel;
 }

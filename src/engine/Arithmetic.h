@@ -1,12 +1,12 @@
 #pragma once
-// Extended-precision arithmetic and its faults. Formulas run in x87 long double (64-bit
-// significand); a value is rounded to double only where it is stored. Instead of hardware
-// traps every store, division and rounding to a pixel is checked and a FloatFault thrown.
+// Extended-precision arithmetic and its faults. Formulas run in Extended (64-bit significand);
+// a value is rounded to double only where it is stored. Instead of hardware traps every store,
+// division and rounding to a pixel is checked and a FloatFault thrown.
+
+#include "Extended.h"
 
 #include <cstdint>
 #include <stdexcept>
-
-using Extended = long double;
 
 enum class FloatFaultKind { Overflow, DivisionByZero, InvalidOperation };
 

@@ -9,32 +9,53 @@
 
 namespace {
 
-// End points span the whole signed 32-bit range, so a step count times a length reaches 2^65;
-// the clip's closed forms work in 128 bits.
-__extension__ using Int128 = __int128;
-
-Int128 CeilDivide(Int128 numerator, Int128 positiveDenominator) {
-    const Int128 quotient = numerator / positiveDenominator;
-    return numerator % positiveDenominator > 0 ? quotient + 1 : quotient;
-}
-
 // A line of `majorLength` steps along its major axis and `minorLength` along the other. At
 // step i it stands `MinorOffset(i)` pixels along the minor axis from its start: i x minor /
 // major rounded, a half rounded away from the start. This one formula fixes every pixel, so
 // the same line always covers the same pixels however it is clipped.
+//
+// End points span the whole signed 32-bit range, so both lengths are below 2^32: every product
+// of two of them, and of a length and an offset within the line, fits in 64 bits unsigned. The
+// closed forms are written as quotients and remainders of such products, never of anything
+// twice as large.
 struct LineSteps {
     int64_t majorLength; // > 0, also the number of pixels, since the end pixel is left out
     int64_t minorLength; // 0 .. majorLength
 
-    // The numerator of step i's minor offset over the denominator 2 x majorLength.
-    Int128 Numerator(int64_t step) const { return Int128{2} * step * minorLength + majorLength; }
-    int64_t MinorOffset(int64_t step) const {
-        return static_cast<int64_t>(Numerator(step) / (Int128{2} * majorLength));
+    // Step i's minor offset, and the remainder of (2 i minor + major) / (2 major), the walk's
+    // running error there. With i minor = q major + r: the offset is q, plus 1 when 2 r >= major.
+    struct Place {
+        int64_t offset;
+        int64_t remainder; // 0 .. 2 majorLength - 1
+    };
+    Place At(int64_t step) const {
+        const uint64_t product = static_cast<uint64_t>(step) * static_cast<uint64_t>(minorLength);
+        const auto quotient = static_cast<int64_t>(product / static_cast<uint64_t>(majorLength));
+        const auto rest = static_cast<int64_t>(product % static_cast<uint64_t>(majorLength));
+        if (2 * rest >= majorLength)
+            return {quotient + 1, 2 * rest - majorLength};
+        return {quotient, 2 * rest + majorLength};
     }
-    // The first step whose minor offset is at least `offset`; needs minorLength > 0. The
-    // offset rises with the step, so the steps within a band of offsets form one run.
-    Int128 FirstStepReaching(int64_t offset) const {
-        return CeilDivide(Int128{2} * majorLength * offset - majorLength, Int128{2} * minorLength);
+    int64_t MinorOffset(int64_t step) const { return At(step).offset; }
+    // The first step whose minor offset is at least `offset`, or majorLength when none is;
+    // needs minorLength > 0. The offset rises with the step, so the steps within a band of
+    // offsets form one run. The step is ceil(major (2 offset - 1) / (2 minor)); with
+    // major x offset = q minor + r that is q + ceil((2 r - major) / (2 minor)).
+    int64_t FirstStepReaching(int64_t offset) const {
+        if (offset <= 0)
+            return 0;
+        if (offset > minorLength)
+            return majorLength;
+        const uint64_t product = static_cast<uint64_t>(majorLength) * static_cast<uint64_t>(offset);
+        const auto quotient = static_cast<int64_t>(product / static_cast<uint64_t>(minorLength));
+        const auto rest = static_cast<int64_t>(product % static_cast<uint64_t>(minorLength));
+        return quotient + CeilDivide(2 * rest - majorLength, 2 * minorLength);
+    }
+
+private:
+    static int64_t CeilDivide(int64_t numerator, int64_t positiveDenominator) {
+        const int64_t quotient = numerator / positiveDenominator;
+        return numerator % positiveDenominator > 0 ? quotient + 1 : quotient;
     }
 };
 
@@ -118,18 +139,17 @@ void Canvas::LineTo(int32_t x, int32_t y) {
         if (lowestOffset > 0 || highestOffset < 0)
             return;
     } else {
-        first = static_cast<int64_t>(std::max<Int128>(first, steps.FirstStepReaching(lowestOffset)));
-        last = static_cast<int64_t>(std::min<Int128>(last, steps.FirstStepReaching(highestOffset + 1)));
+        first = std::max(first, steps.FirstStepReaching(lowestOffset));
+        last = std::min(last, steps.FirstStepReaching(highestOffset + 1));
     }
     if (first >= last)
         return;
 
     // Start the walk at the first visible step with its position and remainder in closed form.
-    const Int128 twiceMajor = Int128{2} * steps.majorLength;
-    const Int128 numerator = steps.Numerator(first);
+    const LineSteps::Place start = steps.At(first);
     const int64_t firstMajor = major.At(first);
-    const int64_t firstMinor = minor.At(static_cast<int64_t>(numerator / twiceMajor));
-    const int64_t remainder = static_cast<int64_t>(numerator % twiceMajor);
+    const int64_t firstMinor = minor.At(start.offset);
+    const int64_t remainder = start.remainder;
     const int64_t lastMajor = major.At(last - 1);
     const int64_t lastMinor = minor.At(steps.MinorOffset(last - 1));
 
@@ -145,14 +165,14 @@ void Canvas::LineTo(int32_t x, int32_t y) {
     const auto red = static_cast<uint8_t>(penColor_);
     const int64_t count = last - first;
     const int64_t twiceMinor = 2 * steps.minorLength;
-    const auto twiceMajorNarrow = static_cast<int64_t>(twiceMajor);
+    const int64_t twiceMajor = 2 * steps.majorLength;
     if (penMode_ == PenMode::Copy)
         WalkLine<PenMode::Copy>(raster_.Bits(), at, count, alongX ? strideX : strideY,
-                                alongX ? strideY : strideX, remainder, twiceMinor, twiceMajorNarrow, blue,
-                                green, red);
+                                alongX ? strideY : strideX, remainder, twiceMinor, twiceMajor, blue, green,
+                                red);
     else
         WalkLine<PenMode::NotXor>(raster_.Bits(), at, count, alongX ? strideX : strideY,
-                                  alongX ? strideY : strideX, remainder, twiceMinor, twiceMajorNarrow,
+                                  alongX ? strideY : strideX, remainder, twiceMinor, twiceMajor,
                                   static_cast<uint8_t>(~blue), static_cast<uint8_t>(~green),
                                   static_cast<uint8_t>(~red));
 

@@ -64,12 +64,52 @@ struct CosineSine {
     double Sine;
 };
 
+// pi / 2 as the sum of two 64-bit parts, for reducing other angles to -pi/4 .. pi/4.
+constexpr Extended HalfPiHigh = Extended::Scaled(0xC90FDAA22168C234ULL, -63);
+constexpr Extended HalfPiLow = Extended::Scaled(0xC4C6628B80DC1CD1ULL, -127);
+
+// Other angles, which no run takes: the Taylor series of the reduced angle in extended
+// precision. Good to about the last bit of the 64 and the same on every processor, though not
+// proved correctly rounded as the step angle's values are.
+CosineSine SeriesCosineSine(double angle) {
+    const double quadrants = std::nearbyint(angle / 1.5707963267948966);
+    const Extended reduced =
+        Extended(angle) - Extended(quadrants) * HalfPiHigh - Extended(quadrants) * HalfPiLow;
+    const Extended square = reduced * reduced;
+    Extended cosine = 1;
+    Extended sine = reduced;
+    Extended cosineTerm = 1;
+    Extended sineTerm = reduced;
+    for (int32_t power = 2; power < 40; power += 2) {
+        cosineTerm = -cosineTerm * square / Extended(power * (power - 1));
+        sineTerm = -sineTerm * square / Extended(power * (power + 1));
+        cosine += cosineTerm;
+        sine += sineTerm;
+    }
+    const auto quadrant = static_cast<int64_t>(std::fmod(quadrants, 4.0) + 4.0) % 4;
+    switch (quadrant) {
+    case 1:
+        return {StoreDouble(-sine), StoreDouble(cosine)};
+    case 2:
+        return {StoreDouble(-cosine), StoreDouble(-sine)};
+    case 3:
+        return {StoreDouble(sine), StoreDouble(-cosine)};
+    default:
+        return {StoreDouble(cosine), StoreDouble(sine)};
+    }
+}
+
 CosineSine CosineSineOf(double angle) {
     // The sine of an infinite angle is undefined: the FPU calls that an invalid operation.
     if (std::isinf(angle))
         throw FloatFault(FloatFaultKind::InvalidOperation);
-    const Extended extendedAngle = angle;
-    return {StoreDouble(std::cos(extendedAngle)), StoreDouble(std::sin(extendedAngle))};
+    if (std::isnan(angle))
+        return {angle, angle};
+    if (angle == 0.0)
+        return {1.0, angle}; // the sine of -0 is -0
+    if (angle == TurnAngle || angle == -TurnAngle)
+        return {StoreDouble(TurnCosine), StoreDouble(angle < 0 ? -TurnSine : TurnSine)};
+    return SeriesCosineSine(angle);
 }
 
 } // namespace

@@ -2,7 +2,16 @@
 // Points, matrices and boxes of space, and the elementary motions that move them.
 // Points are row vectors: p' = p x M, with a translation in row 3 and no division by W.
 
+#include "Extended.h"
+
 #include <array>
+
+// The angle of each of the run's turns, the double nearest to 2 pi / 100, with its cosine and
+// sine correctly rounded to 64 bits. With 0 it is the only angle the program turns by, so the
+// builders take these values rather than a library's, which differ from processor to processor.
+inline constexpr double TurnAngle = 0.06283185307179587;
+inline constexpr Extended TurnCosine = Extended::Scaled(0xFF7EADFF221FF033ULL, -64);
+inline constexpr Extended TurnSine = Extended::Scaled(0x809850DF049BCB0DULL, -67);
 
 struct TPoint3D {
     double X = 0.0;

@@ -5,8 +5,11 @@
 
 #include "Arithmetic.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <cassert>
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 #include <utility>
@@ -109,16 +112,18 @@ double ConvertShape(const NumberShape& shape) {
     digits += 'e';
     digits += std::to_string(scale);
     double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
-    if (error == std::errc::result_out_of_range) {
-        // The conversion refuses both ends of the range; the size of the value tells which.
+    const auto [end, error] = fast_float::from_chars(digits.data(), digits.data() + digits.size(), magnitude);
+    // The text was built above from digits and an exponent, so the conversion takes all of it.
+    assert(end == digits.data() + digits.size());
+    // Out of range, the conversion gives an infinity or zero, or says so: the size of the value
+    // tells which end.
+    if (error == std::errc::result_out_of_range || std::isinf(magnitude) || magnitude == 0.0) {
         if (leading > 0) {
             throw FloatFault(FloatFaultKind::Overflow);
         }
         return zero;
     }
-    // The text was built above from digits and an exponent, so the conversion takes all of it.
-    assert(error == std::errc() && end == digits.data() + digits.size());
+    assert(error == std::errc());
     return shape.Negative ? -magnitude : magnitude;
 }
 
@@ -192,4 +197,83 @@ NumberReading ReadNumber(std::string_view text) {
     reading.IsNumber = true;
     reading.Value = ConvertShape(shape);
     return reading;
+}
+
+namespace {
+
+// The shortest digits that read back as the value, and the place of the decimal point: the
+// value is 0.digits x 10^point.
+struct ShortestDigits {
+    std::string Digits;
+    int Point = 0;
+};
+
+ShortestDigits ShortestDigitsOf(double magnitude) {
+    // {fmt} writes the shortest digits, in fixed or in exponent form; both are read back here.
+    const std::string text = fmt::format("{}", magnitude);
+    ShortestDigits shortest;
+    int point = 0;
+    bool pointSeen = false;
+    std::size_t position = 0;
+    for (; position < text.size() && text[position] != 'e'; ++position) {
+        const char character = text[position];
+        if (character == '.') {
+            pointSeen = true;
+            continue;
+        }
+        if (character == '0' && shortest.Digits.empty()) {
+            if (pointSeen)
+                --point; // a leading zero after the point
+            continue;
+        }
+        shortest.Digits += character;
+        if (!pointSeen)
+            ++point;
+    }
+    if (!pointSeen && shortest.Digits.size() > 0) {
+        // "100000": the zeros after the last nonzero digit only place the point.
+        while (shortest.Digits.size() > 1 && shortest.Digits.back() == '0')
+            shortest.Digits.pop_back();
+    }
+    if (position < text.size())
+        point += std::stoi(text.substr(position + 1));
+    shortest.Point = point;
+    return shortest;
+}
+
+} // namespace
+
+std::string ShortestText(double value) {
+    if (value == 0.0 || !std::isfinite(value))
+        return fmt::format("{}", value);
+    const std::string sign = std::signbit(value) ? "-" : "";
+    const ShortestDigits shortest = ShortestDigitsOf(std::fabs(value));
+    const std::string& digits = shortest.Digits;
+    const int count = static_cast<int>(digits.size());
+    const int point = shortest.Point;
+
+    // The exponent form: d.ddde-07, at least two digits of exponent.
+    const int exponent = point - 1;
+    std::string scientific = digits.substr(0, 1);
+    if (count > 1)
+        scientific += "." + digits.substr(1);
+    scientific += fmt::format("e{}{:02}", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+
+    // The fixed form. A whole number is written with all its digits, exactly, as the closest
+    // text of that length.
+    std::string fixed;
+    if (point >= count)
+        fixed = fmt::format("{:.0f}", std::fabs(value));
+    else if (point > 0)
+        fixed = digits.substr(0, static_cast<std::size_t>(point)) + "." +
+                digits.substr(static_cast<std::size_t>(point));
+    else
+        fixed = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+
+    // The shorter of the two, the fixed one on a tie.
+    return sign + (scientific.size() < fixed.size() ? scientific : fixed);
+}
+
+std::string RoundedText(double value, int figures) {
+    return fmt::format("{:.{}g}", value, figures);
 }

@@ -21,3 +21,9 @@ struct NumberReading {
 // Reads a whole text. A magnitude that does not round to a finite double throws
 // FloatFault "Floating point overflow"; a tiny one gives a subnormal or zero.
 NumberReading ReadNumber(std::string_view text);
+
+// The shortest text that reads back as the value, in fixed or exponent form, whichever is
+// shorter (fixed on a tie): "0.1", "1e+300", "123456", "1e+05". The same on every processor.
+std::string ShortestText(double value);
+// The value to the given number of significant figures, as printf's "%.*g" writes it.
+std::string RoundedText(double value, int figures);

@@ -6,29 +6,13 @@
 
 #include "QuotedText.h"
 
+#include <fmt/format.h>
+
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-// An exponent as a user types it: "1e300", "5.3e-7", never "1e+300" or "5.3e-07".
-std::string Tidy(const std::string& text) {
-    const std::size_t e = text.find('e');
-    if (e == std::string::npos)
-        return text;
-    std::size_t digits = e + 1;
-    std::string sign;
-    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) {
-        if (text[digits] == '-')
-            sign = "-";
-        ++digits;
-    }
-    while (digits + 1 < text.size() && text[digits] == '0')
-        ++digits;
-    return text.substr(0, e + 1) + sign + text.substr(digits);
-}
 
 // Names a character the reader blamed but could describe only by its kind. A visible one is
 // shown as well as named; an invisible one can only be named.
@@ -41,28 +25,16 @@ std::string UnexpectedCharacter(char32_t character) {
 
 // The value to two significant figures, rounded as printing rounds it.
 double TwoFigures(double value) {
-    std::array<char, 32> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 1);
-    double rounded = value;
-    std::from_chars(buffer.data(), written.ptr, rounded);
-    return rounded;
+    return ReadNumber(RoundedText(value, 2)).Value;
 }
 
 // A value from 0 to below 1000, already of two figures, without a needless ".0".
 std::string Small(double value) {
-    std::array<char, 32> buffer{};
-    std::to_chars_result written{};
-    if (value >= 1.0)
-        written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
-                                value < 10.0 ? 1 : 0);
-    else
-        written =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 2);
-    std::string text(buffer.data(), written.ptr);
+    std::string text =
+        value >= 1.0 ? fmt::format("{:.{}f}", value, value < 10.0 ? 1 : 0) : RoundedText(value, 2);
     if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
         text.resize(text.size() - 2);
-    return Tidy(text);
+    return TidyExponent(text);
 }
 
 } // namespace
@@ -82,16 +54,27 @@ std::string PlainNumber(double value) {
     for (const auto& [unit, word] : units)
         if (rounded >= unit && rounded < unit * 1e3)
             return Small(TwoFigures(rounded / unit)) + word;
-    std::array<char, 32> buffer{};
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded, std::chars_format::general, 2);
-    return Tidy(std::string(buffer.data(), written.ptr));
+    return TidyExponent(RoundedText(rounded, 2));
 }
 
-std::string ShortestText(double value) {
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return Tidy(std::string(buffer.data(), written.ptr));
+std::string TypedText(double value) {
+    return TidyExponent(ShortestText(value));
+}
+
+std::string TidyExponent(const std::string& text) {
+    const std::size_t e = text.find('e');
+    if (e == std::string::npos)
+        return text;
+    std::size_t digits = e + 1;
+    std::string sign;
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) {
+        if (text[digits] == '-')
+            sign = "-";
+        ++digits;
+    }
+    while (digits + 1 < text.size() && text[digits] == '0')
+        ++digits;
+    return text.substr(0, e + 1) + sign + text.substr(digits);
 }
 
 std::string NotANumberReport(std::string_view text, const NumberReading& reading) {

@@ -23,4 +23,7 @@ std::string PlainNumber(double value);
 
 // The shortest text that the number reader reads back to exactly this double, written as a
 // user types it: "0.8660254037844386", "-0.5", "1e300", "5.3e-7".
-std::string ShortestText(double value);
+std::string TypedText(double value);
+
+// An exponent as a user types it: "1e300", "5.3e-7", never "1e+300" or "5.3e-07".
+std::string TidyExponent(const std::string& text);

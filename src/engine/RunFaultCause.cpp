@@ -5,12 +5,12 @@
 #include "RunFaultCause.h"
 
 #include "AnimationRun.h"
+#include "NumberText.h"
 #include "NumberTextReport.h"
 #include "Scene.h"
 #include "ViewEngine.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -21,38 +21,18 @@ namespace {
 
 // More pixels per unit than this and no point a unit away from the window can be drawn: the
 // window itself is too narrow, whatever the point.
-constexpr Extended PixelRange = 2147483648.0L;
+constexpr Extended PixelRange = Extended::Scaled(1, 31);
 
 constexpr const char* LargestNumber = "the largest number the program holds (about 1.8e308)";
 
-// An exponent as a user types it: "1e300", "5.3e-7", never "1e+300" or "5.3e-07".
-std::string TidyExponent(std::string text) {
-    const std::size_t e = text.find('e');
-    if (e == std::string::npos)
-        return text;
-    std::size_t digits = e + 1;
-    std::string sign;
-    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) {
-        if (text[digits] == '-')
-            sign = "-";
-        ++digits;
-    }
-    while (digits + 1 < text.size() && text[digits] == '0')
-        ++digits;
-    return text.substr(0, e + 1) + sign + text.substr(digits);
-}
-
 // A number the user typed or the engine stored, in its shortest exact form.
 std::string Exact(double value) {
-    return ShortestText(value);
+    return TypedText(value);
 }
 
 // A number the run computed, to a few figures.
 std::string Rounded(double value, int figures) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, figures);
-    return TidyExponent(std::string(buffer.data(), result.ptr));
+    return TidyExponent(RoundedText(value, figures));
 }
 
 // How far outside, in window widths, as plainly as a number can be written.
@@ -200,9 +180,9 @@ int WeightiestField(const ViewEngine& view, const TPoint3D& point, const Faultin
     const std::array<Extended, 3> terms = PlaneTerms(view, point, axis);
     int largest = 0;
     for (int index = 1; index < 3; ++index)
-        if (std::fabs(terms[index]) > std::fabs(terms[largest]))
+        if (Abs(terms[index]) > Abs(terms[largest]))
             largest = index;
-    if (terms[largest] == 0.0L)
+    if (terms[largest] == 0.0)
         return -1;
     const std::array<TPoint2D, 3> images{view.IPrime, view.JPrime, view.KPrime};
     const double image = axis == 0 ? images[largest].X : images[largest].Y;
@@ -233,9 +213,9 @@ RunFaultCause PointCause(const ViewEngine& view, const TPoint3D& point, const Fa
     const Extended pixel =
         axis == 0 ? static_cast<Extended>(view.ScaleX) * plane.X + view.OffsetX
                   : static_cast<Extended>(view.OffsetY) - static_cast<Extended>(view.ScaleY) * plane.Y;
-    if (!std::isfinite(pixel) || size <= 0)
+    if (!IsFinite(pixel) || size <= 0)
         return {};
-    const bool before = pixel < 0.0L;
+    const bool before = pixel < 0.0;
     const Extended widths = (before ? -pixel : pixel - size) / size;
     const std::string side = axis == 0 ? (before ? "left of" : "right of") : (before ? "above" : "below");
     const std::string where = faulting.Subject + " lies " + Distance(widths) + " window " +
@@ -245,7 +225,7 @@ RunFaultCause PointCause(const ViewEngine& view, const TPoint3D& point, const Fa
     const double scale = axis == 0 ? view.ScaleX : view.ScaleY;
     const std::array<int, 2> edges = WindowEdges(view, axis);
     const std::string edgeNames = Quoted(edges[0]) + " or " + Quoted(edges[1]);
-    if (std::fabs(static_cast<Extended>(scale)) > PixelRange)
+    if (Abs(Extended(scale)) > PixelRange)
         return {where + "The window is too narrow for it: widen it with " + edgeNames + ".", edges[0]};
     if (field < 0)
         return {where + "Bring the window nearer the origin, or widen it, with " + edgeNames + ".", edges[0]};
@@ -279,8 +259,7 @@ int LargestCoordinateField(const TBox& start, int corner, const std::array<Exten
     for (int other = 1; other < 3; ++other) {
         const double magnitude = std::fabs(start[corner][other]);
         const double largest = std::fabs(start[corner][axis]);
-        if (magnitude > largest ||
-            (magnitude == largest && std::fabs(weights[other]) > std::fabs(weights[axis])))
+        if (magnitude > largest || (magnitude == largest && Abs(weights[other]) > Abs(weights[axis])))
             axis = other;
     }
     return 3 * corner + axis;
@@ -332,7 +311,7 @@ RunFaultCause BoxCause(FloatFaultKind kind, const ViewEngine& view, const TBox& 
 std::array<Extended, 3> TransformTerms(const TPoint3D& point, const TMatrix4& step) {
     for (int column = 0; column < 4; ++column) {
         std::array<Extended, 3> terms{};
-        Extended sum = 0.0L;
+        Extended sum = 0.0;
         for (int row = 0; row < 4; ++row) {
             const Extended term = static_cast<Extended>(point[row]) * step.M[row][column];
             sum += term;

@@ -20,7 +20,7 @@ StandardView View(const char* name, std::array<double, 6> values) {
     StandardView view;
     view.Name = name;
     for (std::size_t index = 0; index < values.size(); ++index)
-        view.Texts[index] = ShortestText(values[index] == 0.0 ? 0.0 : values[index]); // never "-0"
+        view.Texts[index] = TypedText(values[index] == 0.0 ? 0.0 : values[index]); // never "-0"
     return view;
 }
 

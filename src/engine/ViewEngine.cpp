@@ -5,7 +5,6 @@
 #include "Arithmetic.h"
 
 #include <cassert>
-#include <cmath>
 #include <cstring>
 
 void ViewEngine::SetImageSize(int32_t width, int32_t height) {
@@ -99,11 +98,11 @@ void ViewEngine::SphereProject(const TPoint3D& P, TPoint3D& Q) const {
     const Extended eyeY = eye.Y;
     const Extended eyeZ = eye.Z;
     // The radius of the sphere about the eye that touches the unit sphere.
-    const double radius = StoreDouble(std::sqrt(eyeX * eyeX + eyeY * eyeY + eyeZ * eyeZ) - 1.0L);
+    const double radius = StoreDouble(Sqrt(eyeX * eyeX + eyeY * eyeY + eyeZ * eyeZ) - 1);
     const Extended deltaX = eyeX - point.X;
     const Extended deltaY = eyeY - point.Y;
     const Extended deltaZ = eyeZ - point.Z;
-    const Extended distance = std::sqrt(deltaX * deltaX + deltaY * deltaY + deltaZ * deltaZ);
+    const Extended distance = Sqrt(deltaX * deltaX + deltaY * deltaY + deltaZ * deltaZ);
     const double scale = StoreDouble(Divide(radius, distance));
     Q.X = AlongLine(point.X, eye.X, scale);
     Q.Y = AlongLine(point.Y, eye.Y, scale);
@@ -120,7 +119,7 @@ void ViewEngine::DrawSegment(const TPoint3D& P, const TPoint3D& Q, uint8_t red, 
         // That takes 21 samples, the last at t = 1.0000000000000002.
         double t = 0.0;
         int count = 0;
-        while (static_cast<Extended>(t) <= 1.05L) {
+        while (static_cast<Extended>(t) <= CurveEnd) {
             assert(count < CurveCapacity);
             TPoint3D& sample = CurvePoints[count];
             sample.X = StoreDouble((static_cast<Extended>(end.X) - start.X) * t + start.X);
@@ -128,7 +127,7 @@ void ViewEngine::DrawSegment(const TPoint3D& P, const TPoint3D& Q, uint8_t red, 
             sample.Z = StoreDouble((static_cast<Extended>(end.Z) - start.Z) * t + start.Z);
             SphereProject(sample, CurveImages[count]);
             ++count;
-            t = StoreDouble(static_cast<Extended>(t) + 0.05L);
+            t = StoreDouble(static_cast<Extended>(t) + CurveStep);
         }
         TPoint2D p;
         ParallelProject(CurveImages[0], p);

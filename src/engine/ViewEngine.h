@@ -14,6 +14,10 @@ class ViewEngine {
 public:
     static constexpr int CurveCapacity = 801; // room in the scratch arrays of the sphere path
     static constexpr int CurveSamples = 21;   // samples the sphere path takes of a segment
+    // The sphere path's step and end, 0.05 and 1.05 rounded to 64-bit significands: exact
+    // values, where a decimal literal would mean something else on each processor.
+    static constexpr Extended CurveStep = Extended::Scaled(0xCCCCCCCCCCCCCCCDULL, -68);
+    static constexpr Extended CurveEnd = Extended::Scaled(0x8666666666666666ULL, -63);
     // A box's twelve edges in drawing order, each from its first corner to its second: the
     // face A B C D as a loop, then A' B' C' D', then the four edges between them.
     static constexpr int BoxEdges[12][2] = {

@@ -2,6 +2,7 @@
 // rounding to a pixel coordinate, each with the fault the FPU would raise in its place.
 #include "Arithmetic.h"
 #include "EngineTestSupport.h"
+#include "ExtendedTestSupport.h"
 
 #include <QTest>
 
@@ -12,7 +13,7 @@ namespace {
 
 // Inputs are written as text, decimal or hexadecimal, so that a row can hold any extended value.
 Extended FromText(const QByteArray& text) {
-    return std::strtold(text.constData(), nullptr);
+    return FromLongDouble(std::strtold(text.constData(), nullptr));
 }
 
 } // namespace
@@ -88,11 +89,11 @@ private slots:
         QFETCH(QByteArray, quotient);
         const Extended actual = Divide(FromText(dividend), FromText(divisor));
         const Extended expected = FromText(quotient);
-        if (std::isnan(expected)) {
-            QVERIFY(std::isnan(actual));
+        if (IsNaN(expected)) {
+            QVERIFY(IsNaN(actual));
         } else {
-            QVERIFY2(actual == expected, qPrintable(QString::asprintf("%La", actual)));
-            QCOMPARE(std::signbit(actual), std::signbit(expected));
+            QVERIFY2(actual == expected, HexText(actual).c_str());
+            QCOMPARE(SignBit(actual), SignBit(expected));
         }
     }
 

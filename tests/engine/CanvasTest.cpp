@@ -314,9 +314,10 @@ void CanvasTest::notXorTwiceRestores() {
         int32_t x1, y1, x2, y2;
         uint32_t color;
     };
-    std::uniform_int_distribution<int32_t> near(-40, 110);
-    std::uniform_int_distribution<int32_t> far(-2'000'000'000, 2'000'000'000);
-    auto coordinate = [&] { return random() % 16 == 0 ? far(random) : near(random); };
+    auto coordinate = [&] {
+        return random() % 16 == 0 ? RandomBetween(random, -2'000'000'000, 2'000'000'000)
+                                  : RandomBetween(random, -40, 110);
+    };
     std::vector<Line> lines(200);
     for (Line& line : lines)
         line = {coordinate(), coordinate(), coordinate(), coordinate(),
@@ -353,11 +354,15 @@ void CanvasTest::clippedEqualsUnclipped() {
     Raster large = FilledRaster(Width + 2 * Margin, Height + 2 * Margin, White);
     Canvas smallCanvas(small);
     Canvas largeCanvas(large);
-    std::uniform_int_distribution<int32_t> columns(-Margin, Width + Margin - 1);
-    std::uniform_int_distribution<int32_t> rows(-Margin, Height + Margin - 1);
+    const auto columns = [](std::mt19937& generator) {
+        return RandomBetween(generator, -Margin, Width + Margin - 1);
+    };
+    const auto rows = [](std::mt19937& generator) {
+        return RandomBetween(generator, -Margin, Height + Margin - 1);
+    };
 
     int partlyVisible = 0;
-    for (int count = 0; count < 400; ++count) {
+    for (int count = 0; count < 500; ++count) {
         const int32_t x1 = columns(random), y1 = rows(random), x2 = columns(random), y2 = rows(random);
         for (uint32_t color : {Black, White}) { // draw, check, then paint it out again
             smallCanvas.SetPenColor(color);

@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -26,10 +25,16 @@ inline char* toString(const PixelRect& rect) {
                                .arg(rect.Bottom));
 }
 
+// The bits of a double; by memcpy, which every standard library has.
+inline uint64_t DoubleBits(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // A double with its bits, so that comparing two of these compares bit for bit.
 inline QString Exact(double value) {
-    return QString::asprintf("%.17g [%016llx]", value,
-                             static_cast<unsigned long long>(std::bit_cast<uint64_t>(value)));
+    return QString::asprintf("%.17g [%016llx]", value, static_cast<unsigned long long>(DoubleBits(value)));
 }
 inline QString Exact(const TPoint2D& point) {
     return QStringLiteral("(%1, %2)").arg(Exact(point.X), Exact(point.Y));
@@ -49,6 +54,19 @@ inline QString Exact(const TBox& box) {
     for (const TPoint3D& corner : box.Corner)
         corners << Exact(corner);
     return corners.join(QStringLiteral(" "));
+}
+
+// Random numbers from a generator's raw output, which the standard fixes, rather than from the
+// standard library's distributions, which each library implements its own way: a seed then
+// gives the same cases everywhere. The slight bias of a remainder does not matter to a test.
+template <typename Generator> int32_t RandomBetween(Generator& random, int32_t low, int32_t high) {
+    const uint64_t span = static_cast<uint64_t>(int64_t{high} - low) + 1;
+    return static_cast<int32_t>(low + static_cast<int64_t>(static_cast<uint64_t>(random()) % span));
+}
+// low .. high, from 32 raw bits.
+template <typename Generator> double RandomReal(Generator& random, double low, double high) {
+    const double fraction = static_cast<double>(static_cast<uint32_t>(random())) / 4294967296.0;
+    return low + (high - low) * fraction;
 }
 
 // The text of the fault an action raises, or "no fault".

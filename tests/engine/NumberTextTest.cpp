@@ -6,16 +6,21 @@
 
 #include <QTest>
 
-#include <bit>
 #include <cfloat>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <string_view>
 
 namespace {
 
 uint64_t Bits(double value) {
-    return std::bit_cast<uint64_t>(value);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 std::string_view View(const QByteArray& text) {
@@ -65,6 +70,11 @@ private slots:
     void readsOnlyTheGivenBytes();
     void overflows_data();
     void overflows();
+    void writesShortestText_data();
+    void writesShortestText();
+    void writesRoundedText_data();
+    void writesRoundedText();
+    void writesWhatToCharsWrites();
 
 private:
     void CheckValue();
@@ -263,6 +273,79 @@ void NumberTextTest::overflows() {
         QCOMPARE(fault.Kind(), FloatFaultKind::Overflow);
         QCOMPARE(QString(fault.what()), "Floating point overflow");
     }
+}
+
+void NumberTextTest::writesShortestText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("a tenth") << 0.1 << QByteArray("0.1");
+    QTest::newRow("a hundred") << 100.0 << QByteArray("100");
+    // The exponent form is shorter: it wins.
+    QTest::newRow("a hundred thousand") << 1e5 << QByteArray("1e+05");
+    QTest::newRow("a ten-thousandth") << 1e-4 << QByteArray("1e-04");
+    QTest::newRow("a thousandth, a tie") << 1e-3 << QByteArray("0.001");
+    QTest::newRow("negative") << -2.5 << QByteArray("-2.5");
+    QTest::newRow("large power of ten") << 1e300 << QByteArray("1e+300");
+    QTest::newRow("1e23, not exact") << 1e23 << QByteArray("1e+23");
+    // A whole number too large for its shortest digits: every digit, exactly.
+    QTest::newRow("exact whole number") << 12345678901234567890.0 << QByteArray("12345678901234567168");
+    QTest::newRow("smallest subnormal") << SmallestSubnormal << QByteArray("5e-324");
+    QTest::newRow("largest double") << DBL_MAX << QByteArray("1.7976931348623157e+308");
+    QTest::newRow("zero") << 0.0 << QByteArray("0");
+    QTest::newRow("negative zero") << -0.0 << QByteArray("-0");
+}
+
+void NumberTextTest::writesShortestText() {
+    QFETCH(double, value);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray::fromStdString(ShortestText(value)), text);
+}
+
+void NumberTextTest::writesRoundedText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("three figures") << 123456.0 << 3 << QByteArray("1.23e+05");
+    QTest::newRow("trailing zeros dropped") << 2.5 << 3 << QByteArray("2.5");
+    QTest::newRow("half to even digits") << 0.125 << 2 << QByteArray("0.12");
+    QTest::newRow("largest double") << DBL_MAX << 2 << QByteArray("1.8e+308");
+}
+
+void NumberTextTest::writesRoundedText() {
+    QFETCH(double, value);
+    QFETCH(int, figures);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray::fromStdString(RoundedText(value, figures)), text);
+}
+
+void NumberTextTest::writesWhatToCharsWrites() {
+#if defined(__cpp_lib_to_chars)
+    // Where the standard library has them, its to_chars texts are the reference: random doubles
+    // from raw bits, and short decimals, which are where the fixed and exponent forms compete.
+    std::mt19937_64 random(20261215);
+    for (int count = 0; count < 200000; ++count) {
+        double value = 0;
+        const uint64_t bits = random();
+        if (count % 2 == 0)
+            std::memcpy(&value, &bits, sizeof value);
+        else
+            value =
+                static_cast<double>(bits % 100000) * std::pow(10.0, static_cast<int>(bits >> 40) % 50 - 25);
+        if (!std::isfinite(value))
+            continue;
+        char buffer[64];
+        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
+        QCOMPARE(QByteArray::fromStdString(ShortestText(value)),
+                 QByteArray(buffer, int(shortest.ptr - buffer)));
+        const int figures = 1 + static_cast<int>((bits >> 20) % 17);
+        const auto rounded =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, figures);
+        QCOMPARE(QByteArray::fromStdString(RoundedText(value, figures)),
+                 QByteArray(buffer, int(rounded.ptr - buffer)));
+    }
+#else
+    QSKIP("this standard library has no to_chars for double");
+#endif
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)

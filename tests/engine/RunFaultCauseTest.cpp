@@ -4,6 +4,7 @@
 
 #include "RunFaultCause.h"
 #include "AnimationRun.h"
+#include "EngineTestSupport.h"
 #include "NumberText.h"
 #include "NumberTextReport.h"
 #include "Scene.h"
@@ -304,10 +305,12 @@ private slots:
     // field handed back is one the explanation names.
     void everyFaultOfAnExtremeSceneIsExplained() {
         std::mt19937 random(20261215);
-        std::uniform_int_distribution<int> exponent(-320, 307);
-        std::uniform_int_distribution<int> field(0, SceneFieldCount - 1);
-        std::uniform_int_distribution<int> changeCount(1, 4);
-        std::uniform_int_distribution<int> sign(0, 1);
+        const auto exponent = [](std::mt19937& generator) { return RandomBetween(generator, -320, 307); };
+        const auto field = [](std::mt19937& generator) {
+            return RandomBetween(generator, 0, SceneFieldCount - 1);
+        };
+        const auto changeCount = [](std::mt19937& generator) { return RandomBetween(generator, 1, 4); };
+        const auto sign = [](std::mt19937& generator) { return RandomBetween(generator, 0, 1); };
         int faults = 0;
         for (int sceneIndex = 0; sceneIndex < 400; ++sceneIndex) {
             FieldTexts changes;

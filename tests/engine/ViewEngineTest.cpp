@@ -506,9 +506,7 @@ private slots:
     void drawBoxTwiceRestores() {
         QFETCH(uint32_t, seed);
         std::mt19937 generator(seed);
-        auto uniform = [&](double low, double high) {
-            return std::uniform_real_distribution<double>(low, high)(generator);
-        };
+        auto uniform = [&](double low, double high) { return RandomReal(generator, low, high); };
         auto byte = [&] { return static_cast<uint8_t>(generator()); };
 
         ViewEngine engine;

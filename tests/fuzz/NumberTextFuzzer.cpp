@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h> // newlocale
 #include <stdlib.h> // strtod_l
 #include <string>
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (std::isinf(expected)) {
             Fail("an overflowing text gave a finite value", data, size);
         }
-        if (std::bit_cast<uint64_t>(reading.Value) != std::bit_cast<uint64_t>(expected)) {
+        if (std::memcmp(&reading.Value, &expected, sizeof expected) != 0) {
             Fail("the value is not the correctly rounded one", data, size);
         }
     } catch (const FloatFault& fault) {
