@@ -491,9 +491,9 @@ std::string OutsideWindow(const ViewEngine& view, const TPoint3D& image, int axi
     const Extended pixel =
         axis == 0 ? static_cast<Extended>(view.ScaleX) * plane.X + view.OffsetX
                   : static_cast<Extended>(view.OffsetY) - static_cast<Extended>(view.ScaleY) * plane.Y;
-    if (!std::isfinite(pixel) || size <= 0)
+    if (!IsFinite(pixel) || size <= 0)
         return "too far from the Scale window to be drawn";
-    const bool before = pixel < 0.0L;
+    const bool before = pixel < 0.0;
     const Extended widths = (before ? -pixel : pixel - size) / size;
     const std::string side = axis == 0 ? (before ? "left of" : "right of") : (before ? "above" : "below");
     return Distance(widths) + " window " + (axis == 0 ? "widths " : "heights ") + side +
@@ -503,7 +503,7 @@ std::string OutsideWindow(const ViewEngine& view, const TPoint3D& image, int axi
 // A projected point's pixel out of reach because the window is too narrow for any point.
 std::optional<RunFaultCause> NarrowWindowCause(const ViewEngine& view, const ProjectedFault& fault) {
     const double scale = fault.Axis == 0 ? view.ScaleX : view.ScaleY;
-    if (fault.Where != ProjectedFault::Drawing || std::fabs(static_cast<Extended>(scale)) <= PixelRange)
+    if (fault.Where != ProjectedFault::Drawing || Abs(Extended(scale)) <= PixelRange)
         return std::nullopt;
     const std::array<int, 2> edges = WindowEdges(view, fault.Axis);
     return RunFaultCause{"The Scale window is too narrow for the projected picture: widen it with " +
