@@ -130,12 +130,14 @@ const WholeRunScene Scenes[] = {
 std::vector<Hashes> RunHashes(const WholeRunScene& scene) {
     SceneNumbers numbers;
     numbers.Values = scene.Values;
+    // The run's Setting stores the projection with the rest of the scene. Kind 1 draws as the
+    // parallel kind 0 does; the hashes were recorded with it.
+    numbers.Projection = static_cast<ProjectionChoice>(scene.ProjectionKind);
+    numbers.Eye = scene.Eye;
+    numbers.PlaneNormal = scene.PlaneNormal;
     ViewEngine view;
     view.SetImageSize(500, 500);
     view.FillImage(255, 255, 255);
-    view.ProjectionKind = scene.ProjectionKind;
-    view.Eye = scene.Eye;
-    view.PlaneNormal = scene.PlaneNormal;
     TBox box;
     TBox newBox;
     HashingHost host(numbers, view, newBox);
