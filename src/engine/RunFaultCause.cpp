@@ -23,6 +23,8 @@ namespace {
 // window itself is too narrow, whatever the point.
 constexpr Extended PixelRange = Extended::Scaled(1, 31);
 
+constexpr const char* TooFarToDraw = "too far from the Scale window to be drawn";
+
 constexpr const char* LargestNumber = "the largest number the program holds (about 1.8e308)";
 
 // A number the user typed or the engine stored, in its shortest exact form.
@@ -191,6 +193,25 @@ int WeightiestField(const ViewEngine& view, const TPoint3D& point, const Faultin
     return faulting.Moving ? faulting.MovingField : faulting.CoordinateFields[largest];
 }
 
+// How far outside the window a point's pixel would lie along axis, in widths or heights of the
+// window: "3 million window widths right of the Scale window, too far to be drawn". Nothing when
+// the pixel is beyond any number.
+std::optional<std::string> OutsideWindow(const ViewEngine& view, const TPoint3D& point, int axis) {
+    TPoint2D plane;
+    view.ParallelProject(point, plane);
+    const int32_t size = axis == 0 ? view.Image().Width() : view.Image().Height();
+    const Extended pixel =
+        axis == 0 ? static_cast<Extended>(view.ScaleX) * plane.X + view.OffsetX
+                  : static_cast<Extended>(view.OffsetY) - static_cast<Extended>(view.ScaleY) * plane.Y;
+    if (!IsFinite(pixel) || size <= 0)
+        return std::nullopt;
+    const bool before = pixel < 0.0;
+    const Extended widths = (before ? -pixel : pixel - size) / size;
+    const std::string side = axis == 0 ? (before ? "left of" : "right of") : (before ? "above" : "below");
+    return Distance(widths) + " window " + (axis == 0 ? "widths " : "heights ") + side +
+           " the Scale window, too far to be drawn";
+}
+
 RunFaultCause PointCause(const ViewEngine& view, const TPoint3D& point, const FaultingPoint& faulting,
                          const PointFault& fault) {
     const int axis = fault.Axis;
@@ -206,21 +227,10 @@ RunFaultCause PointCause(const ViewEngine& view, const TPoint3D& point, const Fa
                 field};
     }
 
-    // How far outside the window the pixel would lie, in widths or heights of the window.
-    TPoint2D plane;
-    view.ParallelProject(point, plane);
-    const int32_t size = axis == 0 ? view.Image().Width() : view.Image().Height();
-    const Extended pixel =
-        axis == 0 ? static_cast<Extended>(view.ScaleX) * plane.X + view.OffsetX
-                  : static_cast<Extended>(view.OffsetY) - static_cast<Extended>(view.ScaleY) * plane.Y;
-    if (!IsFinite(pixel) || size <= 0)
+    const std::optional<std::string> outside = OutsideWindow(view, point, axis);
+    if (!outside)
         return {};
-    const bool before = pixel < 0.0;
-    const Extended widths = (before ? -pixel : pixel - size) / size;
-    const std::string side = axis == 0 ? (before ? "left of" : "right of") : (before ? "above" : "below");
-    const std::string where = faulting.Subject + " lies " + Distance(widths) + " window " +
-                              (axis == 0 ? "widths " : "heights ") + side +
-                              " the Scale window, too far to be drawn. ";
+    const std::string where = faulting.Subject + " lies " + *outside + ". ";
 
     const double scale = axis == 0 ? view.ScaleX : view.ScaleY;
     const std::array<int, 2> edges = WindowEdges(view, axis);
@@ -483,23 +493,6 @@ int AcrossSegment(const TPoint3D& start, const TPoint3D& end) {
     return least;
 }
 
-// How far outside the window a projected point's pixel lies, as PointCause words it.
-std::string OutsideWindow(const ViewEngine& view, const TPoint3D& image, int axis) {
-    TPoint2D plane;
-    view.ParallelProject(image, plane);
-    const int32_t size = axis == 0 ? view.Image().Width() : view.Image().Height();
-    const Extended pixel =
-        axis == 0 ? static_cast<Extended>(view.ScaleX) * plane.X + view.OffsetX
-                  : static_cast<Extended>(view.OffsetY) - static_cast<Extended>(view.ScaleY) * plane.Y;
-    if (!IsFinite(pixel) || size <= 0)
-        return "too far from the Scale window to be drawn";
-    const bool before = pixel < 0.0;
-    const Extended widths = (before ? -pixel : pixel - size) / size;
-    const std::string side = axis == 0 ? (before ? "left of" : "right of") : (before ? "above" : "below");
-    return Distance(widths) + " window " + (axis == 0 ? "widths " : "heights ") + side +
-           " the Scale window, too far to be drawn";
-}
-
 // A projected point's pixel out of reach because the window is too narrow for any point.
 std::optional<RunFaultCause> NarrowWindowCause(const ViewEngine& view, const ProjectedFault& fault) {
     const double scale = fault.Axis == 0 ? view.ScaleX : view.ScaleY;
@@ -566,7 +559,7 @@ RunFaultCause ProjectedCause(const ViewEngine& view, const ProjectedFault& fault
         if (const std::optional<RunFaultCause> narrow = NarrowWindowCause(view, fault))
             return *narrow;
         return {pointSubject + " projected from " + eyeAt + " lands at " + Point(fault.Image, false) + ", " +
-                    OutsideWindow(view, fault.Image, fault.Axis) +
+                    OutsideWindow(view, fault.Image, fault.Axis).value_or(TooFarToDraw) +
                     "; it lies almost level with the eye as seen along the normal. Move the eye with " +
                     Quoted(alongNormal) + ", or widen the Scale window.",
                 alongNormal};
@@ -601,7 +594,8 @@ RunFaultCause ProjectedCause(const ViewEngine& view, const ProjectedFault& fault
     if (const std::optional<RunFaultCause> narrow = NarrowWindowCause(view, fault))
         return *narrow;
     return {segmentSubject + ", projected onto the sphere about " + eyeAt + " reaches " +
-                Point(fault.Image, false) + ", " + OutsideWindow(view, fault.Image, fault.Axis) +
+                Point(fault.Image, false) + ", " +
+                OutsideWindow(view, fault.Image, fault.Axis).value_or(TooFarToDraw) +
                 ". Bring the eye nearer the origin, starting with " + Quoted(farthest) +
                 ", or widen the Scale window.",
             farthest};
