@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -90,6 +91,9 @@ int main(int argc, char* argv[]) {
     // rarely; an arena of their own each would hold its pages apart from the main heap's,
     // raising the peak for no gain in speed.
     mallopt(M_ARENA_MAX, 1);
+    // A picture saved into a pipe whose reader has gone is a failed save to report, not a
+    // reason to end the program and lose the panel.
+    std::signal(SIGPIPE, SIG_IGN);
     // Without a display to reach, this says so in one line and ends with code 1.
     const auto application = OpenDisplay(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlar.Vexlar"));

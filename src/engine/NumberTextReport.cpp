@@ -4,6 +4,7 @@
 
 #include "NumberTextReport.h"
 
+#include "Arithmetic.h"
 #include "QuotedText.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,11 @@ std::string UnexpectedCharacter(char32_t character) {
 
 // The value to two significant figures, rounded as printing rounds it.
 double TwoFigures(double value) {
-    return ReadNumber(RoundedText(value, 2)).Value;
+    try {
+        return ReadNumber(RoundedText(value, 2)).Value;
+    } catch (const FloatFault&) {
+        return value; // the largest doubles round up past the largest; they are shown as they are
+    }
 }
 
 // A value from 0 to below 1000, already of two figures, without a needless ".0".

@@ -39,7 +39,10 @@ std::string Rounded(double value, int figures) {
 
 // How far outside, in window widths, as plainly as a number can be written.
 std::string Distance(Extended widths) {
-    return PlainNumber(static_cast<double>(widths));
+    const double distance = static_cast<double>(widths);
+    if (!std::isfinite(distance))
+        return "more than " + PlainNumber(std::numeric_limits<double>::max());
+    return PlainNumber(distance);
 }
 
 std::string Point(const TPoint3D& point, bool exact) {
@@ -195,10 +198,14 @@ int WeightiestField(const ViewEngine& view, const TPoint3D& point, const Faultin
 
 // How far outside the window a point's pixel would lie along axis, in widths or heights of the
 // window: "3 million window widths right of the Scale window, too far to be drawn". Nothing when
-// the pixel is beyond any number.
+// the point or its pixel is beyond any number.
 std::optional<std::string> OutsideWindow(const ViewEngine& view, const TPoint3D& point, int axis) {
     TPoint2D plane;
-    view.ParallelProject(point, plane);
+    try {
+        view.ParallelProject(point, plane);
+    } catch (const FloatFault&) {
+        return std::nullopt; // beyond any number even on the drawing plane
+    }
     const int32_t size = axis == 0 ? view.Image().Width() : view.Image().Height();
     const Extended pixel =
         axis == 0 ? static_cast<Extended>(view.ScaleX) * plane.X + view.OffsetX

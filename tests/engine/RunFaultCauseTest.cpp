@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -173,6 +174,8 @@ private slots:
         QTest::newRow("rounded up past the trillions") << 9.996e14 << "1e15";
         QTest::newRow("beyond words") << 2.6e15 << "2.6e15";
         QTest::newRow("near the largest") << 2e301 << "2e301";
+        // Two figures of the largest doubles round past the largest; they are not read back.
+        QTest::newRow("the largest") << std::numeric_limits<double>::max() << "1.8e308";
     }
     void numbersAreWrittenPlainly() {
         QFETCH(double, value);
@@ -276,6 +279,23 @@ private slots:
         const RunFaultCause cause = RunFaultCause::Of(fault->Kind(), scene.Ran());
         QCOMPARE(QString::fromStdString(cause.Explanation), explanation);
         QCOMPARE(cause.Field, field);
+    }
+
+    // A projected image too large for i', j' and k' overflows on the drawing plane itself: the
+    // explanation is found without faulting again.
+    void aProjectedImageBeyondThePlaneIsExplained() {
+        SceneRun scene({{FirstProjectionField + 2, "1e10"}}, 2, "1 1e300 0", "1 0 0");
+        const std::optional<FloatFault> fault = scene.Run();
+        QVERIFY(fault);
+        QCOMPARE(QString::fromUtf8(fault->what()), QStringLiteral("Floating point overflow"));
+        const RunFaultCause cause = RunFaultCause::Of(fault->Kind(), scene.Ran());
+        QCOMPARE(
+            QString::fromStdString(cause.Explanation),
+            QStringLiteral("The end of the x axis, at (20, 0, 0), projected from the eye, at (1, 1e300, 0), "
+                           "lands at (5.55e-17, 1.05e300, 0), too far from the Scale window to be drawn; it "
+                           "lies almost level with the eye as seen along the normal. Move the eye with "
+                           "«eye, x», or widen the Scale window."));
+        QCOMPARE(cause.Field, FirstEyeField);
     }
 
     // A fault the explainer cannot find again is left to speak for itself.
