@@ -7,7 +7,9 @@
 #include "FontConfigWarmUp.h"
 
 #include <sys/stat.h>
+#if VEXLAR_XCB_AND_FONTCONFIG
 #include <xcb/xcb.h>
+#endif
 
 #include <algorithm>
 
@@ -41,10 +43,15 @@ const char* Variable(const char* name) {
 // Whether an X server answers at the display named in DISPLAY: one connection, set up and
 // closed. Done only after Qt has failed, so a start that works never pays for it.
 bool XServerAnswers(const char* displayName) {
+#if VEXLAR_XCB_AND_FONTCONFIG
     xcb_connection_t* connection = xcb_connect(displayName, nullptr);
     const bool answers = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     return answers;
+#else
+    static_cast<void>(displayName);
+    return true; // nothing to ask with: Qt's own message stands
+#endif
 }
 
 bool QtSaid(const char* words) {

@@ -5,9 +5,14 @@
 
 #include "FontConfigWarmUp.h"
 
+#if VEXLAR_XCB_AND_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 
 FontConfigWarmUp::FontConfigWarmUp() : thread_([] { FcInit(); }) {}
+#else
+// Where fontconfig is not the system's font configuration there is nothing to read ahead.
+FontConfigWarmUp::FontConfigWarmUp() : thread_([] {}) {}
+#endif
 
 FontConfigWarmUp::~FontConfigWarmUp() {
     thread_.join();

@@ -19,9 +19,10 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
     pause_->setShortcuts(keys.Pause);
     // Each answers within the panel's failure boundary, as every handler of the program does.
     // A report belongs to the window whose menu or key asked for it.
-    const auto handle = [this, &window](void (RunControl::*control)()) {
-        return [this, &window, control] {
-            Control_Panel->ReportFailuresOf(window, [this, control] { (control_.*control)(); });
+    QWidget* const owner = &window; // held by value: the slots outlive this constructor
+    const auto handle = [this, owner](void (RunControl::*control)()) {
+        return [this, owner, control] {
+            Control_Panel->ReportFailuresOf(*owner, [this, control] { (control_.*control)(); });
         };
     };
     connect(pause_, &QAction::triggered, this, handle(&RunControl::TogglePause));

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <cerrno>
 #include <csignal>
@@ -90,10 +92,14 @@ int main(int argc, char* argv[]) {
     // The windows' threads (fontconfig's warm-up, Qt's X event reader) allocate little and
     // rarely; an arena of their own each would hold its pages apart from the main heap's,
     // raising the peak for no gain in speed.
+#if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 1);
+#endif
     // A picture saved into a pipe whose reader has gone is a failed save to report, not a
     // reason to end the program and lose the panel.
+#if defined(SIGPIPE)
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     // Without a display to reach, this says so in one line and ends with code 1.
     const auto application = OpenDisplay(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlar.Vexlar"));
