@@ -19,10 +19,12 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
     pause_->setShortcuts(keys.Pause);
     // Each answers within the panel's failure boundary, as every handler of the program does.
     // A report belongs to the window whose menu or key asked for it.
-    QWidget* const owner = &window; // held by value: the slots outlive this constructor
-    const auto handle = [this, owner](void (RunControl::*control)()) {
-        return [this, owner, control] {
-            Control_Panel->ReportFailuresOf(*owner, [this, control] { (control_.*control)(); });
+    // The slots hold plain pointers by value: they outlive this constructor and its locals.
+    QWidget* const owner = &window;
+    RunControl* const runs = &control_;
+    const auto handle = [owner, runs](void (RunControl::*control)()) {
+        return [owner, runs, control] {
+            Control_Panel->ReportFailuresOf(*owner, [runs, control] { (runs->*control)(); });
         };
     };
     connect(pause_, &QAction::triggered, this, handle(&RunControl::TogglePause));
