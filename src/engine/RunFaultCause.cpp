@@ -133,9 +133,8 @@ std::optional<PointFault> ProjectionFault(const ViewEngine& view, const TPoint3D
     }
 }
 
-std::optional<PointFault> PixelFault(const ViewEngine& view, const TPoint3D& point) {
-    TPoint2D plane;
-    view.ParallelProject(point, plane);
+// The first pixel coordinate of a point on the drawing plane that faults, with its axis.
+std::optional<std::pair<FloatFaultKind, int>> ScreenFault(const ViewEngine& view, const TPoint2D& plane) {
     for (int axis = 0; axis < 2; ++axis) {
         try {
             if (axis == 0)
@@ -143,9 +142,17 @@ std::optional<PointFault> PixelFault(const ViewEngine& view, const TPoint3D& poi
             else
                 view.ScreenY(plane.Y);
         } catch (const FloatFault& fault) {
-            return PointFault{-1, PointFault::Pixel, fault.Kind(), axis};
+            return std::pair{fault.Kind(), axis};
         }
     }
+    return std::nullopt;
+}
+
+std::optional<PointFault> PixelFault(const ViewEngine& view, const TPoint3D& point) {
+    TPoint2D plane;
+    view.ParallelProject(point, plane);
+    if (const auto fault = ScreenFault(view, plane))
+        return PointFault{-1, PointFault::Pixel, fault->first, fault->second};
     return std::nullopt;
 }
 
@@ -384,17 +391,7 @@ std::optional<std::pair<FloatFaultKind, int>> DrawingFault(const ViewEngine& vie
     } catch (const FloatFault& fault) {
         return std::pair{fault.Kind(), 0};
     }
-    for (int axis = 0; axis < 2; ++axis) {
-        try {
-            if (axis == 0)
-                view.ScreenX(plane.X);
-            else
-                view.ScreenY(plane.Y);
-        } catch (const FloatFault& fault) {
-            return std::pair{fault.Kind(), axis};
-        }
-    }
-    return std::nullopt;
+    return ScreenFault(view, plane);
 }
 
 std::optional<ProjectedFault> CentralSegmentFault(const ViewEngine& view, const TPoint3D& start,
