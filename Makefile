@@ -5,7 +5,7 @@ BUILD ?= build
 CMAKE_ARGS ?=
 CTEST_ARGS ?=
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test test-web bench package clean
 
 all: build
 
@@ -23,6 +23,11 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure $(CTEST_ARGS)
+
+# The browser tests: the page in build-web/site, opened in headless chromium, against this build's
+# exports. `make web` builds the page.
+test-web: build
+	@tests/web/run-web-tests $(BUILD) build-web/site
 
 bench: build
 	@scripts/run-benchmarks $(BUILD)
