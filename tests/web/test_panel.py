@@ -120,14 +120,15 @@ class RunTest(PageTestCase):
                 page = self.load()
                 page.open_scene_file(path)
                 page.await_true(
-                    "arguments[0].every((id, index) => document.getElementById(id).value === arguments[1][index])",
+                    "arguments[0].every((id, at) => document.getElementById(id).value === arguments[1][at])",
                     FIELD_IDS,
                     texts,
                 )
                 self.assertEqual(int(page.element("TrackBar1").get_property("value")), speed)
                 page.start()
                 self.assertEqual(page.tick(333), 0)
-                self.assertSamePicture(page.shown_pixels(), self.desktop.picture(path), "the picture after the run")
+                expected = self.desktop.picture(path)
+                self.assertSamePicture(page.shown_pixels(), expected, "the picture after the run")
 
 
 class KeyboardTest(PageTestCase):
@@ -149,15 +150,11 @@ class KeyboardTest(PageTestCase):
 
     def test_the_view_menu_opens_from_the_keyboard_and_the_mouse(self):
         def menu_key(page):
+            # WebDriver has no Menu key; the DevTools protocol presses it as a keyboard would.
             page.driver.execute_script("arguments[0].focus();", page.element("Image"))
-            page.driver.execute_cdp_cmd(
-                "Input.dispatchKeyEvent",
-                {"type": "rawKeyDown", "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93},
-            )
-            page.driver.execute_cdp_cmd(
-                "Input.dispatchKeyEvent",
-                {"type": "keyUp", "key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93},
-            )
+            key = {"key": "ContextMenu", "code": "ContextMenu", "windowsVirtualKeyCode": 93}
+            for event in ("rawKeyDown", "keyUp"):
+                page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": event, **key})
 
         table = {
             "Shift+F10": lambda page: page.element("Image").send_keys(Keys.SHIFT, Keys.F10),

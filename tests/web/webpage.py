@@ -238,7 +238,9 @@ class Page:
             self.driver.execute_async_script(
                 f"""
                 const done = arguments[arguments.length - 1];
-                const holds = () => {{ try {{ return Boolean({expression}); }} catch (e) {{ return false; }} }};
+                const holds = () => {{
+                    try {{ return Boolean({expression}); }} catch (failure) {{ return false; }}
+                }};
                 const check = () => holds() ? done(true) : requestAnimationFrame(check);
                 check();
                 """,
