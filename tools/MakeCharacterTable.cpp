@@ -11,9 +11,9 @@
 
 #include <array>
 #include <cstdio>
-#include <stdexcept>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,7 +40,8 @@ Entry EntryOf(char32_t character) {
     std::snprintf(code.data(), code.size(), "%04X", static_cast<unsigned>(character));
     const std::string suffix = std::string("-") + code.data();
     if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-        return {facts, CharacterTable::Naming::PrefixAndCode, name.substr(0, name.size() - suffix.size() + 1)};
+        return {facts, CharacterTable::Naming::PrefixAndCode,
+                name.substr(0, name.size() - suffix.size() + 1)};
     if (name.starts_with('<'))
         return {facts, CharacterTable::Naming::Shared, name};
     return {facts, CharacterTable::Naming::EachOwn, name};
@@ -70,8 +71,9 @@ std::string Encoded(const std::vector<CharacterTable::Range>& ranges, const std:
 std::string Deflated(const std::string& raw) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::string deflated(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-                  static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(deflated.data()), &size,
+                  reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
         throw std::runtime_error("zlib cannot deflate the table");
     deflated.resize(size);
     return deflated;
@@ -89,8 +91,9 @@ int main(int argc, char** argv) {
     Entry previous{};
     for (char32_t character = 0; character <= LastCodePoint; ++character) {
         Entry entry = EntryOf(character);
-        const bool continues = !ranges.empty() && entry.Facts == previous.Facts && entry.Names == previous.Names &&
-                               (entry.Names == CharacterTable::Naming::EachOwn || entry.Text == previous.Text);
+        const bool continues =
+            !ranges.empty() && entry.Facts == previous.Facts && entry.Names == previous.Names &&
+            (entry.Names == CharacterTable::Naming::EachOwn || entry.Text == previous.Text);
         if (!continues) {
             ranges.push_back({character, entry.Facts, entry.Names, static_cast<uint32_t>(texts.size())});
             texts.push_back(entry.Text);

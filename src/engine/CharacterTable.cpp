@@ -25,8 +25,8 @@ constexpr std::size_t RangeBytes = 10;
 CharacterTable::CharacterTable(const unsigned char* deflated, std::size_t deflatedSize, std::size_t rawSize) {
     std::string raw(rawSize, '\0');
     uLongf length = static_cast<uLongf>(rawSize);
-    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &length, deflated, static_cast<uLong>(deflatedSize)) !=
-            Z_OK ||
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &length, deflated,
+                   static_cast<uLong>(deflatedSize)) != Z_OK ||
         length != rawSize || rawSize < 8)
         throw std::runtime_error("the character table is damaged");
     const uint32_t rangeCount = ReadWord(raw, 0);
@@ -39,8 +39,8 @@ CharacterTable::CharacterTable(const unsigned char* deflated, std::size_t deflat
         const auto naming = static_cast<uint8_t>(raw[at + 5]);
         if (naming > uint8_t(Naming::Shared))
             throw std::runtime_error("the character table is damaged");
-        ranges_.push_back({ReadWord(raw, at), static_cast<uint8_t>(raw[at + 4]), Naming(naming),
-                           ReadWord(raw, at + 6)});
+        ranges_.push_back(
+            {ReadWord(raw, at), static_cast<uint8_t>(raw[at + 4]), Naming(naming), ReadWord(raw, at + 6)});
     }
     textBytes_ = raw.substr(textsAt);
     texts_.reserve(textCount);
@@ -64,7 +64,8 @@ CharacterTable::CharacterTable(const unsigned char* deflated, std::size_t deflat
 }
 
 const CharacterTable& CharacterTable::BuiltIn() {
-    static const CharacterTable table(CharacterTableDeflated, CharacterTableDeflatedSize, CharacterTableRawSize);
+    static const CharacterTable table(CharacterTableDeflated, CharacterTableDeflatedSize,
+                                      CharacterTableRawSize);
     return table;
 }
 

@@ -1,8 +1,8 @@
 // The character table that builds without ICU read back against ICU itself, code point by code
 // point: what the browser's engine answers is what the desktop's answers.
 
-#include "CharacterFacts.h"
 #include "CharacterTable.h"
+#include "CharacterFacts.h"
 #include "CharacterTableData.h"
 
 #include <QTest>
@@ -18,14 +18,15 @@ private slots:
         const CharacterTable& table = CharacterTable::BuiltIn();
         int differences = 0;
         for (char32_t character = 0; character <= 0x10FFFF && differences < 5; ++character) {
-            const bool same = table.Has(character, CharacterTable::Wide) == CharacterFacts::IsWide(character) &&
-                              table.Has(character, CharacterTable::Reorders) == CharacterFacts::ReordersText(character) &&
-                              table.Has(character, CharacterTable::Hidden) == CharacterFacts::ShowsNothing(character) &&
-                              table.Name(character) == CharacterFacts::Name(character);
+            const bool same =
+                table.Has(character, CharacterTable::Wide) == CharacterFacts::IsWide(character) &&
+                table.Has(character, CharacterTable::Reorders) == CharacterFacts::ReordersText(character) &&
+                table.Has(character, CharacterTable::Hidden) == CharacterFacts::ShowsNothing(character) &&
+                table.Name(character) == CharacterFacts::Name(character);
             if (!same) {
                 ++differences;
-                qWarning("U+%04X: table says %s, ICU says %s", unsigned(character), table.Name(character).c_str(),
-                         CharacterFacts::Name(character).c_str());
+                qWarning("U+%04X: table says %s, ICU says %s", unsigned(character),
+                         table.Name(character).c_str(), CharacterFacts::Name(character).c_str());
             }
         }
         QCOMPARE(differences, 0);
