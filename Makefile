@@ -1,11 +1,13 @@
 # Thin wrappers over CMake. `make run` starts Vexlar, `make test` builds and runs every test,
 # `make bench` runs the benchmarks, `make package` writes the Debian package into the build
-# folder. Each installs what it needs first.
+# folder, `make web` gathers the browser's page into build-web/site and `make serve-web` serves
+# it on this machine. Each installs what it needs first.
 BUILD ?= build
+WEB_BUILD ?= build-web
 CMAKE_ARGS ?=
 CTEST_ARGS ?=
 
-.PHONY: all deps configure build run test test-web bench package clean
+.PHONY: all deps configure build run test test-web bench package web serve-web clean
 
 all: build
 
@@ -24,10 +26,10 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure $(CTEST_ARGS)
 
-# The browser tests: the page in build-web/site, opened in headless chromium, against this build's
-# exports. `make web` builds the page.
-test-web: build
-	@tests/web/run-web-tests $(BUILD) build-web/site
+# The browser tests: the page in $(WEB_BUILD)/site, opened in headless chromium, against this build's
+# exports.
+test-web: build web
+	@tests/web/run-web-tests $(BUILD) $(WEB_BUILD)/site
 
 bench: build
 	@scripts/run-benchmarks $(BUILD)
@@ -37,5 +39,13 @@ package: build
 	@scripts/install-packaging-deps
 	@cd $(BUILD) && cpack
 
+# The native build makes the character table that the browser's engine reads instead of ICU.
+web: configure
+	@scripts/build-web $(BUILD) $(WEB_BUILD)
+
+serve-web: web
+	@echo "Vexlar's page: http://127.0.0.1:8000/ (Ctrl+C stops serving it)"
+	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site 8000
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(WEB_BUILD)
