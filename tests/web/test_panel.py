@@ -109,10 +109,13 @@ class RunTest(PageTestCase):
                 self.assertEqual(page.interval(), later * 50)
 
     def test_an_opened_scene_fills_the_panel_and_draws_as_on_the_desktop(self):
+        # Each scene's texts and speed differ from the panel's first ones, so that the panel
+        # shows them only once the page has read the file.
+        wider = scenes.changed(scenes.INITIAL, {scenes.X_FROM: "-22", scenes.X_TO: "22"})
         table = {
             "parallel, speed 7": (scenes.SCENES["oblique projection"], 7, ""),
-            "central": (scenes.INITIAL, 1, "projection = central\neye = 25 2.5 2.5\nnormal = 1 0 0\n"),
-            "sphere": (scenes.INITIAL, 2, "projection = sphere\neye = 25 2.5 2.5\n"),
+            "central": (wider, 2, "projection = central\neye = 25 2.5 2.5\nnormal = 1 0 0\n"),
+            "sphere": (wider, 3, "projection = sphere\neye = 25 2.5 2.5\n"),
         }
         for index, (name, (texts, speed, projection)) in enumerate(table.items()):
             with self.subTest(scene=name):
@@ -120,11 +123,12 @@ class RunTest(PageTestCase):
                 page = self.load()
                 page.open_scene_file(path)
                 page.await_true(
-                    "arguments[0].every((id, at) => document.getElementById(id).value === arguments[1][at])",
+                    "arguments[0].every((id, at) => document.getElementById(id).value === arguments[1][at])"
+                    " && document.getElementById('TrackBar1').value === arguments[2]",
                     FIELD_IDS,
                     texts,
+                    str(speed),
                 )
-                self.assertEqual(int(page.element("TrackBar1").get_property("value")), speed)
                 page.start()
                 self.assertEqual(page.tick(333), 0)
                 expected = self.desktop.picture(path)
