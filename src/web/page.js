@@ -47,6 +47,7 @@
     settleReady = resolve;
     failReady = reject;
   });
+  ready.catch(() => {}); // the report says why; a page no test watches logs nothing more
 
   window.vexlarPage = {
     ready,
@@ -453,7 +454,6 @@
     const top = y + size.height > window.innerHeight ? Math.max(0, y - size.height) : y;
     menu.style.left = `${left}px`;
     menu.style.top = `${top}px`;
-    byId("Image").setAttribute("aria-expanded", "true");
     if (byKeys)
       menuOpenedByKeys = performance.now();
     menuItems()[0].focus();
@@ -464,7 +464,6 @@
     if (menu.hidden)
       return;
     menu.hidden = true;
-    byId("Image").setAttribute("aria-expanded", "false");
     if (backToPicture)
       byId("Image").focus();
   }
@@ -638,7 +637,10 @@
     const fonts = document.fonts ? document.fonts.ready : Promise.resolve();
     fonts.then(fitLabels);
 
-    module = await VexlarModule();
+    // The module's file is vexlar.wasm beside this script, whatever name the glue was built with.
+    module = await VexlarModule({
+      locateFile: (path, folder) => folder + (path.endsWith(".wasm") ? "vexlar.wasm" : path),
+    });
     program = new module.WebProgram();
     nameFields();
     showProjectionLine(program.projectionLine());
