@@ -1,11 +1,13 @@
 # Thin wrappers over CMake. `make run` starts Vexlar, `make test` builds and runs every test,
 # `make bench` runs the benchmarks, `make package` writes the Debian package into the build
-# folder. Each installs what it needs first.
+# folder, `make web` gathers the browser's page into build-web/site and `make serve-web` serves
+# it on this machine. Each installs what it needs first.
 BUILD ?= build
+WEB_BUILD ?= build-web
 CMAKE_ARGS ?=
 CTEST_ARGS ?=
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test bench package web serve-web clean
 
 all: build
 
@@ -32,5 +34,13 @@ package: build
 	@scripts/install-packaging-deps
 	@cd $(BUILD) && cpack
 
+# The native build makes the character table that the browser's engine reads instead of ICU.
+web: configure
+	@scripts/build-web $(BUILD) $(WEB_BUILD)
+
+serve-web: web
+	@echo "Vexlar's page: http://127.0.0.1:8000/ (Ctrl+C stops serving it)"
+	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site 8000
+
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(WEB_BUILD)

@@ -47,20 +47,12 @@ constexpr QPoint ViewPlace(400, 40);
 } // namespace
 
 // A text that is no number, or a number too large for a double, stops the reading with a failure
-// naming the field and its text; an overflow keeps the fault's own text first, as every
-// arithmetic fault's report starts.
+// naming the field and its text.
 double ReadNumberField(QLineEdit* field, const std::string& fieldName) {
-    const std::string text = field->text().toStdString();
-    const std::string theField = "The field «" + fieldName + "» ";
-    NumberReading reading;
-    try {
-        reading = ReadNumber(text);
-    } catch (const FloatFault& fault) {
-        throw FieldFailure(field, std::string(fault.what()) + ". " + theField + TooLargeReport(text));
-    }
-    if (!reading.IsNumber)
-        throw FieldFailure(field, theField + NotANumberReport(text, reading));
-    return reading.Value;
+    const FieldNumber number = ReadFieldNumber(field->text().toStdString(), fieldName);
+    if (!number.IsNumber)
+        throw FieldFailure(field, number.Report);
+    return number.Value;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "FailureReport.h"
 
+#include "NumberTextReport.h"
 #include "ReportOwner.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,7 @@ QString ApplicationTitle(const QString& executablePath) {
 }
 
 QString ReportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(WithFullStop(message.toStdString()));
 }
 
 void ReportFailure(const QString& message, QWidget* cause) {

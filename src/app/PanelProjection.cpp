@@ -19,23 +19,6 @@ namespace {
 // The line's place: the panel's empty strip under the speed bar and the k' row, clear of both.
 constexpr QRect LineGeometry(7, 249, 353, 13);
 
-TPoint3D Numbers(const std::array<std::string, 3>& texts) {
-    TPoint3D point;
-    for (int axis = 0; axis < 3; ++axis) {
-        const NumberReading reading = ReadNumber(texts[static_cast<std::size_t>(axis)]);
-        // Every text here was read as a number before it was taken.
-        point[axis] = reading.IsNumber ? reading.Value : 0.0;
-    }
-    return point;
-}
-
-QString Vector(const std::array<std::string, 3>& texts) {
-    QStringList parts;
-    for (const std::string& text : texts)
-        parts.append(QString::fromStdString(text).trimmed());
-    return QStringLiteral("(%1)").arg(parts.join(QStringLiteral(", ")));
-}
-
 } // namespace
 
 PanelProjection::PanelProjection(TControl_Panel& panel) : QObject(&panel), panel_(panel) {
@@ -49,16 +32,7 @@ PanelProjection& ProjectionOf(TControl_Panel& panel) {
 }
 
 QString PanelProjection::Description(const SceneProjection& projection) {
-    switch (projection.Kind) {
-    case ProjectionChoice::Central:
-        return tr("Central projection from %1 onto the plane with normal %2")
-            .arg(Vector(projection.Eye), Vector(projection.Normal));
-    case ProjectionChoice::Sphere:
-        return tr("Sphere projection from %1").arg(Vector(projection.Eye));
-    case ProjectionChoice::Parallel:
-        break;
-    }
-    return {};
+    return QString::fromStdString(projection.Description());
 }
 
 void PanelProjection::Choose(const SceneProjection& projection) {
@@ -67,8 +41,8 @@ void PanelProjection::Choose(const SceneProjection& projection) {
         current_.Eye = {};
     if (!UsesNormal(current_.Kind))
         current_.Normal = {};
-    eye_ = UsesEye(current_.Kind) ? Numbers(current_.Eye) : TPoint3D{};
-    normal_ = UsesNormal(current_.Kind) ? Numbers(current_.Normal) : TPoint3D{};
+    eye_ = current_.EyePoint();
+    normal_ = current_.NormalPoint();
 
     const QString text = Description(current_);
     if (text.isEmpty()) {

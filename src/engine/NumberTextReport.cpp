@@ -123,3 +123,23 @@ std::string TooLargeReport(std::string_view text) {
     return "holds " + QuotedText::Guillemets(text) +
            ", too large a number: the largest the program holds is about 1.8e308";
 }
+
+FieldNumber ReadFieldNumber(std::string_view text, const std::string& fieldName) {
+    const std::string theField = "The field «" + fieldName + "» ";
+    NumberReading reading;
+    try {
+        reading = ReadNumber(text);
+    } catch (const FloatFault& fault) {
+        return {false, 0.0, std::string(fault.what()) + ". " + theField + TooLargeReport(text)};
+    }
+    if (!reading.IsNumber)
+        return {false, 0.0, theField + NotANumberReport(text, reading)};
+    return {true, reading.Value, {}};
+}
+
+std::string WithFullStop(std::string message) {
+    // Compared as a code unit, as the window's text is: any character beyond ASCII sorts after.
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        message += '.';
+    return message;
+}

@@ -27,3 +27,17 @@ std::string TypedText(double value);
 
 // An exponent as a user types it: "1e300", "5.3e-7", never "1e+300" or "5.3e-07".
 std::string TidyExponent(const std::string& text);
+
+// A field's text read by the number rule: its value, or the whole report of why it holds none,
+// naming the field as the panel shows it. "The field «A, y» holds «2O», which is not a number:
+// …"; a number too large for a double is reported as the overflow it is, the fault's own text
+// first: "Floating point overflow. The field «Scale x, to» holds «1e400», too large …".
+struct FieldNumber {
+    bool IsNumber = false;
+    double Value = 0.0;
+    std::string Report; // empty for a number
+};
+FieldNumber ReadFieldNumber(std::string_view text, const std::string& fieldName);
+
+// A report's message as its box shows it: a "." is added when the last character sorts after ".".
+std::string WithFullStop(std::string message);

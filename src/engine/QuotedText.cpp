@@ -1,10 +1,9 @@
 // Quoting what the user typed: shortening a long text around its fault, naming invisible
-// characters, and isolating right-to-left text. Character data comes from ICU, which Qt's own
-// core loads anyway, so the names and properties follow the Unicode version of the system.
+// characters, and isolating right-to-left text.
 
 #include "QuotedText.h"
 
-#include <unicode/uchar.h>
+#include "CharacterFacts.h"
 
 #include <algorithm>
 #include <array>
@@ -16,33 +15,6 @@ constexpr std::string_view Ellipsis = "\u2026";
 constexpr std::string_view FirstStrongIsolate = "\u2068";
 constexpr std::string_view PopDirectionalIsolate = "\u2069";
 constexpr char32_t Replacement = U'\uFFFD';
-
-// Wide and full-width characters take about two columns of a proportional face.
-bool IsWide(char32_t character) {
-    const auto width = u_getIntPropertyValue(UChar32(character), UCHAR_EAST_ASIAN_WIDTH);
-    return width == U_EA_WIDE || width == U_EA_FULLWIDTH;
-}
-
-// A character that can move text beside it out of the sentence's left-to-right order.
-bool ReordersItsSurroundings(char32_t character) {
-    switch (u_charDirection(UChar32(character))) {
-    case U_RIGHT_TO_LEFT:
-    case U_RIGHT_TO_LEFT_ARABIC:
-    case U_ARABIC_NUMBER:
-    case U_LEFT_TO_RIGHT_EMBEDDING:
-    case U_LEFT_TO_RIGHT_OVERRIDE:
-    case U_RIGHT_TO_LEFT_EMBEDDING:
-    case U_RIGHT_TO_LEFT_OVERRIDE:
-    case U_POP_DIRECTIONAL_FORMAT:
-    case U_LEFT_TO_RIGHT_ISOLATE:
-    case U_RIGHT_TO_LEFT_ISOLATE:
-    case U_FIRST_STRONG_ISOLATE:
-    case U_POP_DIRECTIONAL_ISOLATE:
-        return true;
-    default:
-        return false;
-    }
-}
 
 std::string CodePoint(char32_t character) {
     std::array<char, 16> text{};
@@ -126,7 +98,7 @@ int QuotedText::Columns(std::size_t index) const {
     const char32_t character = codePoints_[index];
     if (IsInvisible(character))
         return static_cast<int>(Marker(character).size());
-    return IsWide(character) ? 2 : 1;
+    return CharacterFacts::IsWide(character) ? 2 : 1;
 }
 
 std::string QuotedText::Piece(std::size_t begin, std::size_t end) {
@@ -146,45 +118,11 @@ std::string QuotedText::Piece(std::size_t begin, std::size_t end) {
 }
 
 bool QuotedText::IsInvisible(char32_t character) {
-    if (character == U'\t' || character == U' ')
-        return false;
-    switch (u_charType(UChar32(character))) {
-    case U_CONTROL_CHAR:
-    case U_FORMAT_CHAR:
-    case U_SURROGATE:
-    case U_PRIVATE_USE_CHAR:
-    case U_UNASSIGNED:
-    case U_SPACE_SEPARATOR:
-    case U_LINE_SEPARATOR:
-    case U_PARAGRAPH_SEPARATOR:
-        return true;
-    default:
-        // Fillers and variation selectors are letters or marks that fonts draw as nothing.
-        return u_hasBinaryProperty(UChar32(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
-    }
+    return character != U'\t' && character != U' ' && CharacterFacts::ShowsNothing(character);
 }
 
 std::string QuotedText::CharacterName(char32_t character) {
-    std::array<char, 128> buffer{};
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = u_charName(UChar32(character), U_UNICODE_CHAR_NAME, buffer.data(),
-                                static_cast<int32_t>(buffer.size()), &status);
-    std::string name;
-    if (U_SUCCESS(status) && length > 0) {
-        name.assign(buffer.data(), static_cast<std::size_t>(length));
-    } else {
-        // Controls, private-use and unassigned code points have no name, only a kind:
-        // "<control-0007>", which repeats the code point that the name already starts with.
-        status = U_ZERO_ERROR;
-        length = u_charName(UChar32(character), U_EXTENDED_CHAR_NAME, buffer.data(),
-                            static_cast<int32_t>(buffer.size()), &status);
-        name = U_SUCCESS(status) ? std::string(buffer.data(), static_cast<std::size_t>(length))
-                                 : std::string("<unknown>");
-        const std::size_t dash = name.rfind('-');
-        if (dash != std::string::npos && dash > 0 && name.back() == '>')
-            name = name.substr(0, dash) + '>';
-    }
-    return CodePoint(character) + ' ' + name;
+    return CodePoint(character) + ' ' + CharacterFacts::Name(character);
 }
 
 std::string QuotedText::Marker(char32_t character) {
@@ -193,7 +131,7 @@ std::string QuotedText::Marker(char32_t character) {
 
 std::string QuotedText::Isolated(std::string_view text) {
     for (const char32_t character : CodePoints(text)) {
-        if (ReordersItsSurroundings(character))
+        if (CharacterFacts::ReordersText(character))
             return std::string(FirstStrongIsolate) + std::string(text) + std::string(PopDirectionalIsolate);
     }
     return std::string(text);

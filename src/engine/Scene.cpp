@@ -2,6 +2,8 @@
 
 #include "Scene.h"
 
+#include "NumberText.h"
+#include "NumberTextReport.h"
 #include "ViewEngine.h"
 
 #include <algorithm>
@@ -96,4 +98,71 @@ void SceneNumbers::StoreSetting(ViewEngine& view) const {
     view.XMax = window[1];
     view.YMin = window[2];
     view.YMax = window[3];
+}
+
+namespace {
+
+// "(25, 2.5, 2.5)", each text without the blanks around it.
+std::string Vector(const std::array<std::string, 3>& texts) {
+    std::string vector = "(";
+    for (const std::string& text : texts) {
+        const std::size_t first = text.find_first_not_of(" \t");
+        const std::size_t last = text.find_last_not_of(" \t");
+        vector += (vector.size() > 1 ? ", " : "") +
+                  (first == std::string::npos ? std::string() : text.substr(first, last - first + 1));
+    }
+    return vector + ")";
+}
+
+TPoint3D PointOf(const std::array<std::string, 3>& texts) {
+    TPoint3D point;
+    for (int axis = 0; axis < 3; ++axis) {
+        const NumberReading reading = ReadNumber(texts[static_cast<std::size_t>(axis)]);
+        point[axis] = reading.IsNumber ? reading.Value : 0.0;
+    }
+    return point;
+}
+
+} // namespace
+
+std::string SceneProjection::Description() const {
+    switch (Kind) {
+    case ProjectionChoice::Central:
+        return "Central projection from " + Vector(Eye) + " onto the plane with normal " + Vector(Normal);
+    case ProjectionChoice::Sphere:
+        return "Sphere projection from " + Vector(Eye);
+    case ProjectionChoice::Parallel:
+        break;
+    }
+    return {};
+}
+
+TPoint3D SceneProjection::EyePoint() const {
+    return UsesEye(Kind) ? PointOf(Eye) : TPoint3D{};
+}
+
+TPoint3D SceneProjection::NormalPoint() const {
+    return UsesNormal(Kind) ? PointOf(Normal) : TPoint3D{};
+}
+
+std::optional<SceneFieldFailure> ReadSceneNumbers(const Scene& scene, SceneNumbers& numbers) {
+    const auto read = [&](int field) -> std::optional<SceneFieldFailure> {
+        const FieldNumber number =
+            ReadFieldNumber(scene.Texts[static_cast<std::size_t>(field)], SceneFieldName(field));
+        if (!number.IsNumber)
+            return SceneFieldFailure{field, number.Report};
+        numbers.Values[static_cast<std::size_t>(field)] = number.Value;
+        return std::nullopt;
+    };
+    for (int field = FirstProjectionField; field < SceneFieldCount; ++field)
+        if (auto failure = read(field))
+            return failure;
+    for (int field = 0; field < FirstProjectionField; ++field)
+        if (auto failure = read(field))
+            return failure;
+    numbers.Speed = scene.Speed;
+    numbers.Projection = scene.Projection.Kind;
+    numbers.Eye = scene.Projection.EyePoint();
+    numbers.PlaneNormal = scene.Projection.NormalPoint();
+    return std::nullopt;
 }

@@ -79,6 +79,13 @@ struct SceneProjection {
     // from (25, 2.5, 2.5) onto the plane x = 0, or a sphere whose eye no point of the initial
     // scene's run comes near.
     static SceneProjection Example(ProjectionChoice kind);
+    // The line the panel shows for it: "Central projection from (25, 2.5, 2.5) onto the plane
+    // with normal (1, 0, 0)", "Sphere projection from (25, 2.5, 2.5)", nothing for parallel.
+    std::string Description() const;
+    // The eye and the normal as numbers, zero where the kind does not use them. Their texts were
+    // read as numbers before they were taken.
+    TPoint3D EyePoint() const;
+    TPoint3D NormalPoint() const;
     bool operator==(const SceneProjection&) const = default;
 };
 
@@ -106,3 +113,14 @@ struct SceneNumbers {
     // Stores the projection, i', j', k' and the visible window into the engine's fields.
     void StoreSetting(ViewEngine& view) const;
 };
+
+// The first field that holds no number, in the order "Start" reads them (i', j', k' and the
+// window, then the corners), with its report.
+struct SceneFieldFailure {
+    int Field = -1;
+    std::string Report;
+};
+
+// Reads the scene's 34 texts by the number rule, and its projection, whose texts were read as
+// numbers before they were taken. Nothing is read past the first failure.
+std::optional<SceneFieldFailure> ReadSceneNumbers(const Scene& scene, SceneNumbers& numbers);

@@ -1,9 +1,8 @@
-// Two passes over the run make the GIF: the first gathers the palette, so that the file's one
-// palette holds every colour before the first frame is written; the second writes the frames.
+// The export's files as Qt's byte arrays: the GIF made by RunGif, and single pictures written by
+// Qt's own image writers.
 
 #include "RunExport.h"
 
-#include "GifAnimation.h"
 #include "PictureSequence.h"
 #include "Raster.h"
 #include "RunFaultCause.h"
@@ -16,35 +15,9 @@
 #include <optional>
 #include <vector>
 
-int FrameDelayHundredths(int speed) {
-    return speed * MillisecondsPerSpeedStep / 10;
-}
-
 QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress, RunStage* stage,
                       RunFaultCause* cause) {
-    constexpr int Total = 2 * AnimationRun::Pictures;
-    const auto report = [&progress](int done) {
-        if (progress && !progress(done, Total))
-            throw ExportCancelled{};
-    };
-
-    Palette palette;
-    RecordRun(
-        scene,
-        [&](int picture, const Raster& raster, const PixelRect& changed) {
-            palette.Add(raster, changed);
-            report(picture);
-        },
-        stage, cause);
-
-    std::optional<GifAnimation> gif;
-    RecordRun(scene, [&](int picture, const Raster& raster, const PixelRect& changed) {
-        if (!gif)
-            gif.emplace(raster.Width(), raster.Height(), palette, FrameDelayHundredths(scene.Speed));
-        gif->AddPicture(raster, changed);
-        report(AnimationRun::Pictures + picture);
-    });
-    const std::vector<uint8_t> bytes = gif->Finish();
+    const std::vector<uint8_t> bytes = RunGif(scene, progress, stage, cause);
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 

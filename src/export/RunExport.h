@@ -2,29 +2,16 @@
 // The export of a run: an animated GIF of every picture the view window shows during the run,
 // or one of those pictures as a PNG, written whole or not at all.
 
+#include "RunGif.h"
 #include "Scene.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
-#include <functional>
 #include <stdexcept>
 
-struct RunStage;
-struct RunFaultCause;
-
-// Told how far the export has come, from 0 to total; returns false to cancel it.
-using ExportProgress = std::function<bool(int done, int total)>;
-
-// The export was cancelled through its progress callback.
-struct ExportCancelled {};
-
-// The frame delay of a speed, in the GIF's hundredths of a second.
-int FrameDelayHundredths(int speed);
-
-// The run's animated GIF at the scene's speed. Throws FloatFault when the run faults (stage,
-// when given, says where, and cause what to change), TooManyColours, or ExportCancelled.
+// RunGif's file as a byte array.
 QByteArray MakeRunGif(const SceneNumbers& scene, const ExportProgress& progress = {},
                       RunStage* stage = nullptr, RunFaultCause* cause = nullptr);
 

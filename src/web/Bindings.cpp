@@ -1,0 +1,130 @@
+// The program as the page's script sees it: plain objects, arrays and byte arrays in, the same
+// out, through embind.
+
+#include "WebProgram.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+using emscripten::val;
+
+namespace {
+
+// The panel as the page hands it over: the 34 fields' texts in scene order, and the speed.
+Scene TypedScene(const val& texts, int speed) {
+    Scene scene;
+    const auto length = texts["length"].as<unsigned>();
+    for (unsigned field = 0; field < SceneFieldCount && field < length; ++field)
+        scene.Texts[field] = texts[field].as<std::string>();
+    scene.Speed = speed;
+    return scene;
+}
+
+val OutcomeWord(WebProgram::Step::Outcome outcome) {
+    switch (outcome) {
+    case WebProgram::Step::Waiting:
+        return val("waiting");
+    case WebProgram::Step::Ended:
+        return val("ended");
+    case WebProgram::Step::Faulted:
+        return val("faulted");
+    case WebProgram::Step::Refused:
+        return val("refused");
+    case WebProgram::Step::Idle:
+        break;
+    }
+    return val("idle");
+}
+
+val StepObject(const WebProgram::Step& step) {
+    val object = val::object();
+    object.set("outcome", OutcomeWord(step.What));
+    object.set("message", step.Message);
+    object.set("field", step.Field);
+    object.set("depth", step.Depth);
+    object.set("description", step.Description);
+    return object;
+}
+
+// A copy the page keeps, not a view into memory that the next call may move.
+val Bytes(const std::string& bytes) {
+    val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data())));
+    return val::global("Uint8Array").new_(view);
+}
+
+val FileObject(const WebProgram::FileResult& result, const char* bytesKey) {
+    val object = val::object();
+    object.set("ok", result.Made);
+    object.set("message", result.Message);
+    object.set("field", result.Field);
+    object.set(bytesKey, Bytes(result.Bytes));
+    return object;
+}
+
+val Start(WebProgram& program, const val& texts, int speed) {
+    return StepObject(program.Start(TypedScene(texts, speed)));
+}
+
+val Tick(WebProgram& program) {
+    return StepObject(program.Tick());
+}
+
+val Pixels(WebProgram& program) {
+    const std::vector<uint8_t>& rgba = program.Rgba();
+    return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
+}
+
+val OpenScene(WebProgram& program, const std::string& name, const std::string& content) {
+    const WebProgram::Opening opening = program.OpenScene(name, content);
+    val object = val::object();
+    object.set("ok", opening.Opened);
+    object.set("message", opening.Message);
+    val texts = val::array();
+    for (const std::string& text : opening.Texts.Texts)
+        texts.call<void>("push", text);
+    object.set("texts", texts);
+    object.set("speed", opening.Texts.Speed);
+    object.set("projectionLine", program.ProjectionLine());
+    val warnings = val::array();
+    for (const std::string& warning : opening.Warnings)
+        warnings.call<void>("push", warning);
+    object.set("warnings", warnings);
+    return object;
+}
+
+val SaveScene(WebProgram& program, const val& texts, int speed) {
+    const WebProgram::FileResult result = program.SaveScene(TypedScene(texts, speed));
+    val object = FileObject(result, "bytes");
+    object.set("text", result.Bytes);
+    return object;
+}
+
+val ExportAnimation(WebProgram& program, const val& texts, int speed) {
+    return FileObject(program.ExportAnimation(TypedScene(texts, speed)), "bytes");
+}
+
+std::string FieldName(int field) {
+    return field >= 0 && field < AllSceneFieldCount ? SceneFieldName(field) : std::string();
+}
+
+int TimerInterval(int speed) {
+    return speed * MillisecondsPerSpeedStep;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(vexlar) {
+    emscripten::class_<WebProgram>("WebProgram")
+        .constructor<>()
+        .function("start", &Start)
+        .function("tick", &Tick)
+        .function("exit", &WebProgram::Exit)
+        .function("depth", &WebProgram::Depth)
+        .function("pixels", &Pixels)
+        .function("openScene", &OpenScene)
+        .function("saveScene", &SaveScene)
+        .function("exportAnimation", &ExportAnimation)
+        .function("projectionLine", &WebProgram::ProjectionLine)
+        .class_function("fieldName", &FieldName)
+        .class_function("timerInterval", &TimerInterval);
+}
