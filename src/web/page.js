@@ -15,6 +15,7 @@
     "EditX1", "EditX2", "EditY1", "EditY2",
   ];
   const PICTURE_SIZE = 500;
+  const SCENE_FILE_LIMIT = 1048576; // bytes: a scene file is a few hundred
   const FIRST_INTERVAL = 1000; // ms, the timer's interval until its first tick
   const NUMBER_HINT = "Type numbers with a decimal point, as in -0.4 or 1e-3";
   // The projection's line sits in the panel's empty strip under the speed bar and the k' row.
@@ -303,27 +304,36 @@
   function saveScene() {
     if (program === null)
       return;
-    const text = program.saveScene(fieldTexts(), speed());
-    offerDownload("scene.vexlar", new Blob([text], { type: "text/plain" }));
+    const saved = program.saveScene(fieldTexts(), speed());
+    if (!saved.ok) {
+      report(saved.message, saved.field);
+      return;
+    }
+    offerDownload("scene.vexlar", new Blob([saved.bytes.slice()], { type: "text/plain" }));
   }
 
   async function openSceneFile(file) {
     if (program === null || ended)
       return;
-    let text;
+    // The reader judges the bytes itself (another encoding, a picture sent by mistake), so they
+    // go as they are. One byte past its limit tells it the file is too long.
+    let bytes;
     try {
-      text = await file.text();
+      bytes = new Uint8Array(await file.slice(0, SCENE_FILE_LIMIT + 1).arrayBuffer());
     } catch (failure) {
       report(`The file «${file.name}» could not be read: ${failure.message}`, -1);
       return;
     }
     if (ended)
       return;
-    const scene = program.openScene(text);
+    const scene = program.openScene(file.name, bytes);
     if (!scene.ok) {
       report(scene.message, -1);
       return;
     }
+    // The desktop prints these on its standard error; a page's is the console.
+    for (const warning of scene.warnings || [])
+      console.warn(warning);
     FIELD_IDS.forEach((id, field) => {
       byId(id).value = scene.texts[field];
     });
