@@ -178,7 +178,8 @@
     waitingReports.length = 0;
     if (dialog.open)
       dialog.close();
-    byId("Desk").hidden = true;
+    byId("ViewWindow").hidden = true;
+    byId("Desk").hidden = true; // the panel goes with the program too
     const notice = byId("Ended");
     notice.hidden = false;
     notice.focus();
