@@ -201,15 +201,15 @@
   function report(message, field) {
     if (ended)
       return;
-    const focus = field >= 0 && field < FIELD_IDS.length ? byId(FIELD_IDS[field]) : null;
     const dialog = byId("Report");
     if (dialog.open) {
-      waitingReports.push({ message, focus });
+      waitingReports.push({ message, field });
       return;
     }
     closeMenu(false);
     byId("ReportText").textContent = reportText(message);
-    afterReport = focus;
+    // The eye and the normal (fields past the panel's) have no box on the page: nothing to focus.
+    afterReport = field >= 0 && field < FIELD_IDS.length ? byId(FIELD_IDS[field]) : null;
     dialog.showModal();
     byId("ReportOK").focus();
   }
@@ -221,7 +221,7 @@
     afterReport = null;
     if (waitingReports.length > 0) {
       const next = waitingReports.shift();
-      report(next.message, FIELD_IDS.indexOf(next.focus ? next.focus.id : ""));
+      report(next.message, next.field);
       return;
     }
     if (field !== null) {
