@@ -12,24 +12,35 @@ from webtest import PageTestCase
 
 class ReportTest(PageTestCase):
     def test_a_malformed_field_is_reported_and_handed_back(self):
-        # The field, its text; the report's words come from the desktop's number reader.
+        # The field, its text, and the ticks of a run under way when Start is clicked (None:
+        # no run); the report's words come from the desktop's number reader.
         table = {
-            "a letter for a digit": (1, "2O"),  # «A, y»
-            "a decimal comma": (17, "1,5"),  # «B', z»
-            "an invisible character": (29, "1\u200b"),  # «k', y», a zero-width space after the 1
+            "a letter for a digit": (1, "2O", None),  # «A, y»
+            "a decimal comma": (17, "1,5", None),  # «B', z»
+            "an invisible character": (29, "1\u200b", None),  # «k', y», a zero-width space after the 1
+            "a letter for a digit, during a run": (1, "2O", 50),
         }
-        for name, (field, text) in table.items():
+        for name, (field, text, ticks) in table.items():
             with self.subTest(field=name):
                 typed = scenes.changed(scenes.INITIAL, {field: text})
                 expected = panel_field_report(self.desktop.export_report(self.desktop.scene(typed)), field)
                 page = self.load()
+                if ticks is not None:
+                    page.start()
+                    page.tick(ticks)
+                depth = page.depth()
                 page.type_scene(typed)
                 before = page.shown_pixels()
                 page.start()
                 self.assertEqual(page.await_report(), expected)
-                self.assertEqual(page.depth(), 0, "a refused Start starts no run")
+                self.assertEqual(page.depth(), depth, "a refused Start starts no run")
                 self.assertSamePicture(page.shown_pixels(), before, "the picture after a refused Start")
                 self.assertReportClosesAndHandsBack(page, FIELD_IDS[field])
+                if ticks is not None:
+                    # The run under way goes on as if nothing had been clicked.
+                    self.assertEqual(page.tick(333 - ticks), 0)
+                    kept = self.desktop.picture()
+                    self.assertSamePicture(page.shown_pixels(), kept, "the run's last picture")
 
     def test_a_fault_is_reported_and_its_field_handed_back(self):
         # The fields typed, and the field the report hands back.
@@ -89,6 +100,18 @@ class RunTest(PageTestCase):
         left = page.shown_pixels()
         self.assertEqual(page.tick(3), 0)
         self.assertSamePicture(page.shown_pixels(), left, "the picture after Exit and three ticks")
+
+    def test_starts_stop_at_thirty_two_runs(self):
+        page = self.load()
+        for _ in range(32):
+            page.start()
+            page.tick()
+        self.assertEqual(page.depth(), 32)
+        before = page.shown_pixels()
+        page.start()
+        self.assertEqual(page.depth(), 32, "a Start past the bound starts nothing")
+        self.assertFalse(page.report_is_open(), "a Start past the bound says nothing")
+        self.assertSamePicture(page.shown_pixels(), before, "the picture after a Start past the bound")
 
     def test_the_speed_bar_sets_the_next_interval(self):
         # The speed before the first tick, and the one the bar is moved to during the run.

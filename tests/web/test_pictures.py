@@ -1,7 +1,10 @@
 """The page's pictures against the desktop build's, byte for byte: pictures taken during whole
 runs, the picture a nested run leaves, and the exported animation."""
 
+import io
+
 import scenes
+from desktop import rgb_bytes
 from webtest import PageTestCase
 
 # Pictures taken through a run: picture K is on the screen after Start and K - 1 ticks. The
@@ -85,3 +88,21 @@ class PictureTest(PageTestCase):
                     )
                     self.fail(f"the GIF ({len(content)} bytes) differs from the desktop's ({len(expected)} "
                               f"bytes) from byte {first} on")
+
+    def test_saved_picture_equals_the_desktop(self):
+        # Saved after the whole run, and at a picture in the middle of one.
+        for name, ticks in {"after the run": 333, "during the run": 150}.items():
+            with self.subTest(saved=name):
+                page = self.load()
+                page.type_scene(scenes.SCENES["oblique projection"])
+                page.start()
+                page.tick(ticks)
+                page.choose("SavePicture")
+                page.await_true("window.vexlarPage.lastDownload() !== null")
+                file_name, file_type, content = page.last_download()
+                self.assertEqual(file_type, "image/png")
+                self.assertTrue(file_name.endswith(".png"), file_name)
+                scene = self.desktop.scene(scenes.SCENES["oblique projection"])
+                expected = self.desktop.picture(scene, frame=ticks + 1)
+                saved = rgb_bytes(io.BytesIO(content))
+                self.assertSamePicture(saved, expected, f"the saved picture {ticks + 1}")
