@@ -1,4 +1,5 @@
-# Thin wrappers over CMake. `make run` starts Vexlar, `make test` builds and runs every test,
+# Thin wrappers over CMake. `make run` starts Vexlar, `make test` builds and runs every test
+# (`make test-web` only the browser's),
 # `make bench` runs the benchmarks, `make package` writes the Debian package into the build
 # folder, `make web` gathers the browser's page into build-web/site and `make serve-web` serves
 # it on this machine. Each installs what it needs first.
@@ -23,13 +24,17 @@ build: configure
 run: build
 	@scripts/run-vexlar $(BUILD)
 
-test: build
+# Every test: the desktop's, then the browser's (the engine under node, the page in headless
+# chromium against this build's exports). WEB_BUILD= leaves the browser out.
+test: build $(if $(WEB_BUILD),web)
 	@ctest --test-dir $(BUILD) --output-on-failure $(CTEST_ARGS)
+ifneq ($(WEB_BUILD),)
+	@ctest --test-dir $(WEB_BUILD) --output-on-failure
+endif
 
-# The browser tests: the page in $(WEB_BUILD)/site, opened in headless chromium, against this build's
-# exports.
+# The browser's tests alone.
 test-web: build web
-	@tests/web/run-web-tests $(BUILD) $(WEB_BUILD)/site
+	@ctest --test-dir $(WEB_BUILD) --output-on-failure
 
 bench: build
 	@scripts/run-benchmarks $(BUILD)
