@@ -45,7 +45,7 @@ package: build
 	@cd $(BUILD) && cpack
 
 # The native build makes the character table that the browser's engine reads instead of ICU.
-web: configure
+web: build
 	@scripts/build-web $(BUILD) $(WEB_BUILD)
 
 serve-web: web

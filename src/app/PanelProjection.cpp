@@ -72,12 +72,6 @@ void PanelProjection::Store(ViewEngine& view) const {
     view.PlaneNormal = normal_;
 }
 
-void PanelProjection::Read(SceneNumbers& numbers) const {
-    numbers.Projection = current_.Kind;
-    numbers.Eye = eye_;
-    numbers.PlaneNormal = normal_;
-}
-
 ProjectionDialog* PanelProjection::OpenDialog(ProjectionChoice kind) {
     if (dialog_ != nullptr)
         dialog_->close();

@@ -27,8 +27,6 @@ public:
     void Choose(const SceneProjection& projection);
     // Stores the kind, the eye and the normal into the engine's fields.
     void Store(ViewEngine& view) const;
-    // The same into a scene's numbers.
-    void Read(SceneNumbers& numbers) const;
 
     // Opens the dialog of a central or sphere projection: with the current eye and normal when
     // that kind is chosen, else with the kind's example. Returns at once.

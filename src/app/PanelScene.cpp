@@ -27,13 +27,8 @@ Scene TypedScene(TControl_Panel& panel) {
 }
 
 SceneNumbers ReadPanelScene(TControl_Panel& panel) {
-    // "Start" reads i', j', k' and the window first, then the corners.
     SceneNumbers numbers;
-    for (int field = FirstProjectionField; field < SceneFieldCount; ++field)
-        numbers.Values[field] = panel.ReadSceneField(field);
-    for (int field = 0; field < FirstProjectionField; ++field)
-        numbers.Values[field] = panel.ReadSceneField(field);
-    numbers.Speed = panel.TrackBar1->value();
-    ProjectionOf(panel).Read(numbers);
+    if (const auto failure = ReadSceneNumbers(TypedScene(panel), numbers))
+        throw FieldFailure(panel.SceneFields()[static_cast<std::size_t>(failure->Field)], failure->Report);
     return numbers;
 }

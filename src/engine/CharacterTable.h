@@ -31,6 +31,9 @@ public:
 
     // Throws std::runtime_error when the bytes are not such a table.
     CharacterTable(const unsigned char* deflated, std::size_t deflatedSize, std::size_t rawSize);
+    // Its texts are views into its own bytes.
+    CharacterTable(const CharacterTable&) = delete;
+    CharacterTable& operator=(const CharacterTable&) = delete;
 
     // The table built into this engine.
     static const CharacterTable& BuiltIn();

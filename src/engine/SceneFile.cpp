@@ -402,3 +402,13 @@ std::string WriteSceneFile(const Scene& scene) {
         vector("normal", projection.Normal);
     return file;
 }
+
+std::string SceneFileProblem(std::string_view name, const SceneFileReading& reading) {
+    if (reading.Line == 0)
+        return std::string(name) + ": " + reading.Problem;
+    return std::string(name) + ':' + std::to_string(reading.Line) + ": " + reading.Problem;
+}
+
+std::string SceneFileWarningLine(std::string_view name, const SceneFileWarning& warning) {
+    return std::string(name) + ':' + std::to_string(warning.Line) + ": warning: " + warning.Text;
+}

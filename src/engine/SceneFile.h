@@ -46,6 +46,12 @@ struct SceneFileReading {
 
 SceneFileReading ReadSceneFile(std::string_view content);
 
+// A refused file's problem as a report says it, after the file's name or path:
+// "cube.vexlar:3: «B, y» holds …", or "pic.png: not a scene file: …" for the whole file.
+std::string SceneFileProblem(std::string_view name, const SceneFileReading& reading);
+// "cube.vexlar:16: warning: «normal» is used by the central projection only; …"
+std::string SceneFileWarningLine(std::string_view name, const SceneFileWarning& warning);
+
 // The scene as a file that ReadSceneFile reads back to the same texts, speed and projection.
 // Each text must be a number by the panel's rule; blanks around it are left out. A parallel
 // scene is written without any projection key, as files were before there was a choice.

@@ -34,21 +34,14 @@ SceneFileReading ReadSceneFromFile(const QString& path, QString& problem) {
     }
     SceneFileReading reading =
         ReadSceneFile(std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
-    // Every value at once, so that a "%1" in the path stays as it is.
-    if (!reading.IsScene && reading.Line == 0)
-        problem = QStringLiteral("%1: %2").arg(path, QString::fromStdString(reading.Problem));
-    else if (!reading.IsScene)
-        problem = QStringLiteral("%1:%2: %3")
-                      .arg(path, QString::number(reading.Line), QString::fromStdString(reading.Problem));
+    if (!reading.IsScene)
+        problem = QString::fromStdString(SceneFileProblem(path.toStdString(), reading));
     return reading;
 }
 
 void PrintSceneWarnings(const QString& path, const SceneFileReading& reading) {
     for (const SceneFileWarning& warning : reading.Warnings) {
-        const QString line =
-            QStringLiteral("%1:%2: warning: %3")
-                .arg(path, QString::number(warning.Line), QString::fromStdString(warning.Text));
-        std::fprintf(stderr, "vexlar: %s\n", qPrintable(line));
+        std::fprintf(stderr, "vexlar: %s\n", SceneFileWarningLine(path.toStdString(), warning).c_str());
     }
 }
 

@@ -1,6 +1,7 @@
 // The program as the page's script sees it: plain objects, arrays and byte arrays in, the same
 // out, through embind.
 
+#include "SceneFile.h"
 #include "WebProgram.h"
 
 #include <emscripten/bind.h>
@@ -107,6 +108,14 @@ std::string FieldName(int field) {
     return field >= 0 && field < AllSceneFieldCount ? SceneFieldName(field) : std::string();
 }
 
+std::string Version() {
+    return VEXLAR_VERSION;
+}
+
+int MaxSceneBytes() {
+    return static_cast<int>(MaxSceneFileSize);
+}
+
 int TimerInterval(int speed) {
     return speed * MillisecondsPerSpeedStep;
 }
@@ -126,5 +135,7 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("exportAnimation", &ExportAnimation)
         .function("projectionLine", &WebProgram::ProjectionLine)
         .class_function("fieldName", &FieldName)
-        .class_function("timerInterval", &TimerInterval);
+        .class_function("timerInterval", &TimerInterval)
+        .class_function("version", &Version)
+        .class_function("maxSceneFileSize", &MaxSceneBytes);
 }

@@ -23,11 +23,12 @@ std::optional<SceneFieldFailure> WebProgram::Read(const Scene& typed, SceneNumbe
 }
 
 WebProgram::Step WebProgram::Start(const Scene& typed) {
+    // At the bound a Start does nothing at all, not even read the fields, as on the desktop.
+    if (Depth() >= RunStack::MaxDepth)
+        return {Step::Refused, {}, -1, Depth(), {}};
     SceneNumbers numbers;
     if (const auto failure = Read(typed, numbers))
         return {Step::Refused, WithFullStop(failure->Report), failure->Field, Depth(), {}};
-    if (Depth() >= RunStack::MaxDepth)
-        return {Step::Refused, {}, -1, Depth(), {}};
     hosts_.push_back(std::make_unique<SceneHost>(numbers));
     return After(runs_.Start(*hosts_.back()));
 }
@@ -88,17 +89,14 @@ const std::vector<uint8_t>& WebProgram::Rgba() {
 WebProgram::Opening WebProgram::OpenScene(std::string_view name, std::string_view content) {
     Opening opening;
     const SceneFileReading reading = ReadSceneFile(content);
-    const std::string file(name);
     if (!reading.IsScene) {
-        opening.Message = WithFullStop(reading.Line == 0 ? file + ": " + reading.Problem
-                                                         : file + ":" + std::to_string(reading.Line) + ": " +
-                                                               reading.Problem);
+        opening.Message = WithFullStop(SceneFileProblem(name, reading));
         return opening;
     }
     opening.Opened = true;
     opening.Texts = reading.Texts;
     for (const SceneFileWarning& warning : reading.Warnings)
-        opening.Warnings.push_back(file + ":" + std::to_string(warning.Line) + ": warning: " + warning.Text);
+        opening.Warnings.push_back(SceneFileWarningLine(name, warning));
     projection_ = reading.Texts.Projection;
     return opening;
 }

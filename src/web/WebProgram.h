@@ -50,7 +50,10 @@ public:
     // One expiry of the timer: the innermost run's next frame, its end, or its fault.
     Step Tick();
     // Ends every run at once, drawing nothing more.
-    void Exit() { runs_.Abandon(); }
+    void Exit() {
+        runs_.Abandon();
+        hosts_.clear();
+    }
     int Depth() const { return runs_.Depth(); }
 
     // The picture as RGBA rows for the page's canvas, made anew at each call.
@@ -86,8 +89,8 @@ private:
     ViewEngine view_;
     TBox box_;
     TBox newBox_;
+    std::vector<std::unique_ptr<SceneHost>> hosts_; // one for each run on the stack, outliving it
     RunStack runs_;
-    std::vector<std::unique_ptr<SceneHost>> hosts_; // one for each run on the stack
     SceneProjection projection_;
     std::vector<uint8_t> rgba_;
 };

@@ -15,7 +15,6 @@
     "EditX1", "EditX2", "EditY1", "EditY2",
   ];
   const PICTURE_SIZE = 500;
-  const SCENE_FILE_LIMIT = 1048576; // bytes: a scene file is a few hundred
   const FIRST_INTERVAL = 1000; // ms, the timer's interval until its first tick
   const NUMBER_HINT = "Type numbers with a decimal point, as in -0.4 or 1e-3";
   // The projection's line sits in the panel's empty strip under the speed bar and the k' row.
@@ -66,10 +65,12 @@
       return shownPixels();
     },
     depth() {
-      return program !== null && !ended ? program.depth() : 0;
+      return program !== null ? program.depth() : 0;
     },
     lastDownload() {
-      return lastDownload;
+      if (lastDownload === null)
+        return null;
+      return { name: lastDownload.name, type: lastDownload.type, base64: base64(lastDownload.bytes) };
     },
   };
 
@@ -234,7 +235,7 @@
 
   async function offerDownload(name, blob) {
     const bytes = new Uint8Array(await blob.arrayBuffer());
-    lastDownload = { name, type: blob.type, base64: base64(bytes) };
+    lastDownload = { name, type: blob.type, bytes }; // encoded only when a test asks
     const address = URL.createObjectURL(blob);
     const link = document.createElement("a");
     link.href = address;
@@ -320,9 +321,9 @@
     // go as they are. One byte past its limit tells it the file is too long.
     let bytes;
     try {
-      bytes = new Uint8Array(await file.slice(0, SCENE_FILE_LIMIT + 1).arrayBuffer());
+      bytes = new Uint8Array(await file.slice(0, module.WebProgram.maxSceneFileSize() + 1).arrayBuffer());
     } catch (failure) {
-      report(`The file «${file.name}» could not be read: ${failure.message}`, -1);
+      report(`cannot read ${file.name}: ${failure.message}`, -1);
       return;
     }
     if (ended)
@@ -531,7 +532,8 @@
     FIELD_IDS.forEach((id) => {
       byId(id).addEventListener("keydown", (event) => {
         // Enter in a field clicks "Start", the panel's default button.
-        if (event.key === "Enter" && !event.isComposing && !event.repeat) {
+        // A held Enter repeats, and each repeat is a Start, as on the desktop.
+        if (event.key === "Enter" && !event.isComposing) {
           event.preventDefault();
           byId("Start_Button").click();
         }
@@ -633,6 +635,9 @@
     const hint = byId("StaticText19");
     if (hint !== null)
       hint.title = NUMBER_HINT;
+    const version = byId("StaticText18");
+    if (version !== null)
+      version.title = "Vexlar version " + module.WebProgram.version();
   }
 
   async function begin() {
@@ -657,6 +662,7 @@
     showProjectionLine(program.projectionLine());
     if (ended) {
       program.exit();
+      settleReady(); // Exit came first: the picture stays empty, and nothing waits on it
       return;
     }
     paint();

@@ -39,7 +39,7 @@ private slots:
         QTest::newRow("name after the code point") << 0x4E00u << "CJK UNIFIED IDEOGRAPH-4E00";
         QTest::newRow("control") << 0x07u << "<control>";
         QTest::newRow("private use") << 0xE000u << "<private use area>";
-        QTest::newRow("unassigned, last code point") << 0x10FFFFu << "<noncharacter>";
+        QTest::newRow("noncharacter, the last code point") << 0x10FFFFu << "<noncharacter>";
         QTest::newRow("Hangul syllable") << 0xAC00u << "HANGUL SYLLABLE GA";
     }
     void namesOfEachKind() {

@@ -112,10 +112,14 @@ class RunTest(PageTestCase):
         self.assertEqual(page.depth(), 32, "a Start past the bound starts nothing")
         self.assertFalse(page.report_is_open(), "a Start past the bound says nothing")
         self.assertSamePicture(page.shown_pixels(), before, "the picture after a Start past the bound")
+        # Past the bound nothing is even read: a field that holds no number goes unreported.
+        page.type_into("EditA2", "2O")
+        page.start()
+        self.assertFalse(page.report_is_open(), "a Start past the bound reads no field")
 
     def test_the_speed_bar_sets_the_next_interval(self):
         # The speed before the first tick, and the one the bar is moved to during the run.
-        table = {"slowest to fastest": (1, 10), "fastest to slowest": (10, 1), "middle": (4, 7)}
+        table = {"fastest to slowest": (1, 10), "slowest to fastest": (10, 1), "middle": (4, 7)}
         for name, (speed, later) in table.items():
             with self.subTest(speeds=name):
                 page = self.load()
@@ -196,3 +200,46 @@ class KeyboardTest(PageTestCase):
                 self.assertTrue(page.is_shown("ViewMenu"))
                 for item in ("CopyPicture", "SavePicture", "ExportAnimation", "OpenScene", "SaveScene"):
                     self.assertTrue(page.is_shown(item), item)
+
+    def test_the_view_menu_is_worked_by_keys(self):
+        page = self.load()
+        page.element("Image").send_keys(Keys.SHIFT, Keys.F10)
+        self.assertEqual(page.focused_id(), "CopyPicture", "the menu opens on its first item")
+        page.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(page.focused_id(), "SavePicture")
+        page.driver.switch_to.active_element.send_keys(Keys.ARROW_UP, Keys.ARROW_UP)
+        self.assertEqual(page.focused_id(), "SaveScene", "the arrows go round")
+        page.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertFalse(page.is_shown("ViewMenu"))
+        self.assertEqual(page.focused_id(), "Image", "Escape hands the focus back to the picture")
+
+
+class SceneFileTest(PageTestCase):
+    def test_a_saved_scene_opens_again_as_it_was_saved(self):
+        page = self.load()
+        texts = scenes.SCENES["oblique projection"]
+        page.type_scene(texts)
+        page.set_speed(6)
+        page.choose("SaveScene")
+        page.await_true("window.vexlarPage.lastDownload() !== null")
+        name, kind, saved = page.last_download()
+        self.assertEqual(name, "scene.vexlar")
+        self.assertTrue(kind.startswith("text/plain"), kind)
+        # The desktop reads the file as the same scene.
+        saved_path = self.desktop.write("saved.vexlar", saved)
+        self.assertSamePicture(
+            self.desktop.picture(saved_path, 100), self.desktop.picture(self.desktop.scene(texts, 6), 100),
+            "picture 100 of the saved scene's run on the desktop",
+        )
+
+        reopened = self.load()
+        reopened.drop_file("scene.vexlar", saved)
+        reopened.await_true(f"document.getElementById('{FIELD_IDS[24]}').value === arguments[0]", texts[24])
+        self.assertEqual(reopened.field_texts(), list(texts))
+        self.assertEqual(int(reopened.element("TrackBar1").get_attribute("value")), 6)
+
+    def test_a_dropped_file_that_is_no_scene_is_reported(self):
+        page = self.load()
+        page.drop_file("picture.png", b"\x89PNG\r\n\x1a\n" + bytes(16))
+        self.assertEqual(page.await_report(), "picture.png: not a scene file: it is PNG image data.")
+        self.assertEqual(page.field_texts(), list(scenes.INITIAL), "nothing of it is applied")

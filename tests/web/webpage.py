@@ -122,8 +122,8 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         driver.get(url)
-        # The timer is held in the same turn of the page's event loop that sees the first
-        # picture, so that no expiry of its own can come between them.
+        # The timer is held again in the turn of the page's event loop that sees the first
+        # picture, for a page loaded without the tests' own script that holds it from the start.
         outcome = driver.execute_async_script(
             """
             const done = arguments[arguments.length - 1];
@@ -230,6 +230,22 @@ class Page:
 
     def open_scene_file(self, path):
         self.element("SceneFile").send_keys(str(path))
+
+    def drop_file(self, name, content):
+        """Drops a file holding content (bytes) on the picture, as a file manager would."""
+        self.driver.execute_script(
+            """
+            const [name, encoded, target] = arguments;
+            const bytes = Uint8Array.from(atob(encoded), (character) => character.charCodeAt(0));
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([bytes], name));
+            for (const type of ["dragenter", "dragover", "drop"])
+                target.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer }));
+            """,
+            name,
+            base64.b64encode(content).decode("ascii"),
+            self.element("Image"),
+        )
 
     # Waiting for what the page does on its own time, such as reading a file: each check runs
     # at one of the page's animation frames, and the script's time-out bounds the wait.

@@ -7,6 +7,25 @@ from desktop import picture_difference
 from webpage import Browser, Page
 
 
+# Run before any script of the page, at every load: the page's timer is held from the moment the
+# page sets up its hooks, before it ever starts, so no expiry of its own comes before a test's
+# first tick, however slowly the page loads.
+HOLD_TIMER_FROM_THE_START = """
+(() => {
+    let page;
+    Object.defineProperty(window, "vexlarPage", {
+        configurable: true,
+        get() { return page; },
+        set(value) {
+            page = value;
+            if (value && value.holdTimer)
+                value.holdTimer();
+        },
+    });
+})();
+"""
+
+
 class Setting:
     """Filled in by run-web-tests before any test runs."""
 
@@ -20,6 +39,9 @@ class PageTestCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.browser = Browser()
+        cls.browser.driver.execute_cdp_cmd(
+            "Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_TIMER_FROM_THE_START}
+        )
 
     @classmethod
     def tearDownClass(cls):
