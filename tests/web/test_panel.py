@@ -220,9 +220,7 @@ class SceneFileTest(PageTestCase):
         texts = scenes.SCENES["oblique projection"]
         page.type_scene(texts)
         page.set_speed(6)
-        page.choose("SaveScene")
-        page.await_true("window.vexlarPage.lastDownload() !== null")
-        name, kind, saved = page.last_download()
+        name, kind, saved = page.download("SaveScene")
         self.assertEqual(name, "scene.vexlar")
         self.assertTrue(kind.startswith("text/plain"), kind)
         # The desktop reads the file as the same scene.

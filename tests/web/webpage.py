@@ -215,6 +215,12 @@ class Page:
         self.open_menu()
         self.element(item_id).click()
 
+    def download(self, item_id):
+        """(name, type, bytes) of the file a view menu item offers."""
+        self.choose(item_id)
+        self.await_true("window.vexlarPage.lastDownload() !== null")
+        return self.last_download()
+
     def is_shown(self, element_id):
         return self.element(element_id).is_displayed()
 
