@@ -4,7 +4,6 @@
 #include "WebProgram.h"
 
 #include "Arithmetic.h"
-#include "GifAnimation.h"
 #include "NumberTextReport.h"
 #include "RunFaultCause.h"
 #include "RunGif.h"
@@ -116,15 +115,14 @@ WebProgram::FileResult WebProgram::ExportAnimation(const Scene& typed) {
     SceneNumbers numbers;
     if (const auto failure = Read(typed, numbers))
         return {false, WithFullStop(failure->Report), failure->Field, {}};
+    RunFaultCause cause;
     try {
-        RunFaultCause cause;
-        try {
-            const std::vector<uint8_t> bytes = RunGif(numbers, {}, nullptr, &cause);
-            return {true, {}, -1, std::string(bytes.begin(), bytes.end())};
-        } catch (const FloatFault& fault) {
-            return {false, WithFullStop(cause.Message(fault.what())), cause.Field, {}};
-        }
+        const std::vector<uint8_t> bytes = RunGif(numbers, {}, nullptr, &cause);
+        return {true, {}, -1, std::string(bytes.begin(), bytes.end())};
+    } catch (const FloatFault& fault) {
+        // Said as Start says it, with the field to change handed back.
+        return {false, WithFullStop(cause.Message(fault.what())), cause.Field, {}};
     } catch (const std::exception& failure) {
-        return {false, WithFullStop(failure.what()), -1, {}};
+        return {false, WithFullStop(failure.what()), -1, {}}; // more colours than a GIF holds
     }
 }
