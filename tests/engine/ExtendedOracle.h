@@ -14,15 +14,18 @@
 
 static_assert(LongDoubleIsX87, "the oracle is the x87's 80-bit long double");
 
-inline long double ToLongDouble(const Extended& value) {
-    const uint64_t significand = value.X87Significand();
-    const uint16_t signAndExponent = value.X87SignAndExponent();
+// The x87 value whose ten bytes are the significand, then the sign and exponent field.
+inline long double FromX87Fields(uint16_t signAndExponent, uint64_t significand) {
     unsigned char bytes[sizeof(long double)] = {};
     std::memcpy(bytes, &significand, sizeof significand);
     std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
     long double result = 0;
     std::memcpy(&result, bytes, sizeof result);
     return result;
+}
+
+inline long double ToLongDouble(const Extended& value) {
+    return FromX87Fields(value.X87SignAndExponent(), value.X87Significand());
 }
 
 // An operand as the x87 holds it: any sign and exponent field, the integer bit set exactly
@@ -36,12 +39,7 @@ inline long double X87Operand(uint16_t signAndExponent, uint64_t significand) {
         significand |= IntegerBit | (uint64_t{1} << 62);
     else
         significand |= IntegerBit;
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, sizeof significand);
-    std::memcpy(bytes + 8, &signAndExponent, sizeof signAndExponent);
-    long double result = 0;
-    std::memcpy(&result, bytes, sizeof result);
-    return result;
+    return FromX87Fields(signAndExponent, significand);
 }
 
 enum class X87Operation {
