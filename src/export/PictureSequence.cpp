@@ -2,19 +2,18 @@
 
 #include "PictureSequence.h"
 
+#include "SceneRunHost.h"
 #include "ViewEngine.h"
 
 namespace {
 
 constexpr int PictureSize = 500; // the view window's raster
 
-class RecordingHost : public RunHost {
+class RecordingHost : public SceneRunHost {
 public:
     RecordingHost(const SceneNumbers& scene, ViewEngine& view, const PictureSink& sink)
-        : scene_(scene), view_(view), sink_(sink) {}
+        : SceneRunHost(scene), view_(view), sink_(sink) {}
 
-    void Setting(ViewEngine& view) override { scene_.StoreSetting(view); }
-    void ReadBox(TBox& box) override { box = scene_.Box(); }
     void WaitForTick() override { Show(); }
 
     // The window shows the raster at each wait and once more when the run is over.
@@ -24,7 +23,6 @@ public:
     }
 
 private:
-    const SceneNumbers& scene_;
     ViewEngine& view_;
     const PictureSink& sink_;
     int pictures_ = 0;

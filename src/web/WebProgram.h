@@ -7,6 +7,7 @@
 #include "AnimationRun.h"
 #include "RunStack.h"
 #include "Scene.h"
+#include "SceneRunHost.h"
 #include "ViewEngine.h"
 
 #include <cstdint>
@@ -70,16 +71,11 @@ public:
     const SceneProjection& Projection() const { return projection_; }
 
 private:
-    // A run's scene, read once when it started.
-    class SceneHost : public RunHost {
+    // A run's scene, read once when it started; the stack, not the host, waits for the ticks.
+    class SceneHost : public SceneRunHost {
     public:
-        explicit SceneHost(const SceneNumbers& numbers) : numbers_(numbers) {}
-        void Setting(ViewEngine& view) override { numbers_.StoreSetting(view); }
-        void ReadBox(TBox& box) override { box = numbers_.Box(); }
+        using SceneRunHost::SceneRunHost;
         void WaitForTick() override {}
-
-    private:
-        SceneNumbers numbers_;
     };
 
     // The typed scene with this program's projection, read as "Start" reads it.

@@ -6,6 +6,7 @@
 #include "AnimationRun.h"
 #include "NumberText.h"
 #include "Scene.h"
+#include "SceneRunHost.h"
 #include "ViewEngine.h"
 
 #include <QList>
@@ -27,20 +28,9 @@ constexpr int YFrom = FirstWindowField + 2;
 constexpr int YTo = FirstWindowField + 3;
 
 // A run's scene, read by the panel's number rule; what a wait does is up to the test.
-class SceneHost : public RunHost {
+class SceneHost : public SceneRunHost {
 public:
-    explicit SceneHost(const FieldTexts& changes = {}) {
-        Scene scene = Scene::Initial();
-        for (const auto& [field, text] : changes)
-            scene.Texts[static_cast<std::size_t>(field)] = text.toStdString();
-        for (int field = 0; field < SceneFieldCount; ++field) {
-            const NumberReading reading = ReadNumber(scene.Texts[static_cast<std::size_t>(field)]);
-            Q_ASSERT(reading.IsNumber);
-            numbers_.Values[static_cast<std::size_t>(field)] = reading.Value;
-        }
-    }
-    void Setting(ViewEngine& view) override { numbers_.StoreSetting(view); }
-    void ReadBox(TBox& box) override { box = numbers_.Box(); }
+    explicit SceneHost(const FieldTexts& changes = {}) : SceneRunHost(InitialWith(changes)) {}
     void WaitForTick() override {
         if (Wait)
             Wait();
@@ -49,7 +39,18 @@ public:
     std::function<void()> Wait;
 
 private:
-    SceneNumbers numbers_;
+    static SceneNumbers InitialWith(const FieldTexts& changes) {
+        Scene scene = Scene::Initial();
+        for (const auto& [field, text] : changes)
+            scene.Texts[static_cast<std::size_t>(field)] = text.toStdString();
+        SceneNumbers numbers;
+        for (int field = 0; field < SceneFieldCount; ++field) {
+            const NumberReading reading = ReadNumber(scene.Texts[static_cast<std::size_t>(field)]);
+            Q_ASSERT(reading.IsNumber);
+            numbers.Values[static_cast<std::size_t>(field)] = reading.Value;
+        }
+        return numbers;
+    }
 };
 
 // The view window's engine before its first run: 500 x 500 pixels, all white.

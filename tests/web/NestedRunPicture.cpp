@@ -13,6 +13,7 @@
 #include "Raster.h"
 #include "RunExport.h"
 #include "SceneFileAccess.h"
+#include "SceneRunHost.h"
 #include "ViewEngine.h"
 
 #include <QCoreApplication>
@@ -26,19 +27,14 @@
 namespace {
 
 // A run whose scene comes from a file and whose every wait ends at once, as a tick would end it.
-class SceneFileHost : public RunHost {
+class SceneFileHost : public SceneRunHost {
 public:
-    explicit SceneFileHost(const SceneNumbers& scene) : scene_(scene) {}
-    void Setting(ViewEngine& view) override { scene_.StoreSetting(view); }
-    void ReadBox(TBox& box) override { box = scene_.Box(); }
+    using SceneRunHost::SceneRunHost;
     void WaitForTick() override {
         if (Wait)
             Wait();
     }
     std::function<void()> Wait;
-
-private:
-    const SceneNumbers& scene_;
 };
 
 std::optional<SceneNumbers> ReadScene(const QString& path) {
