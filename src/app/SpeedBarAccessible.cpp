@@ -2,21 +2,11 @@
 
 #include "SpeedBarAccessible.h"
 
-#include "Scene.h"
+#include "SpeedWords.h"
 
 #include <QAbstractSlider>
 
 SpeedBarAccessible::SpeedBarAccessible(QAbstractSlider* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
-
-QString SpeedBarAccessible::SpeedText(int position, int minimum, int maximum) {
-    QString text = QStringLiteral("%1 ms per frame").arg(position * MillisecondsPerSpeedStep);
-    // The left end is the fastest, so the bar's "max" label stands there.
-    if (position <= minimum)
-        text += QStringLiteral(", fastest");
-    else if (position >= maximum)
-        text += QStringLiteral(", slowest");
-    return text;
-}
 
 QAbstractSlider* SpeedBarAccessible::Bar() const {
     return static_cast<QAbstractSlider*>(widget());
@@ -24,7 +14,7 @@ QAbstractSlider* SpeedBarAccessible::Bar() const {
 
 QString SpeedBarAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value)
-        return SpeedText(Bar()->value(), Bar()->minimum(), Bar()->maximum());
+        return QString::fromStdString(SpeedWords(Bar()->value()));
     if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty())
         return text(QAccessible::Value);
     return QAccessibleWidget::text(kind);

@@ -12,9 +12,6 @@ class SpeedBarAccessible : public QAccessibleWidget, public QAccessibleValueInte
 public:
     explicit SpeedBarAccessible(QAbstractSlider* bar);
 
-    // The words for one position of a bar running from minimum (fastest) to maximum.
-    static QString SpeedText(int position, int minimum, int maximum);
-
     QString text(QAccessible::Text kind) const override;
     void* interface_cast(QAccessible::InterfaceType kind) override;
 
