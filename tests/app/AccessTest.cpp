@@ -318,20 +318,13 @@ private slots:
             bool OkControlsNothing;
         };
         std::vector<Alert> alerts;
-        QTimer answer;
-        answer.setInterval(0);
-        connect(&answer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
-                return;
-            QAccessibleInterface* alert = Access(box);
+        ReportCatcher catcher([&](QMessageBox& box) {
+            QAccessibleInterface* alert = Access(&box);
             alerts.push_back(
                 {alert->role(), alert->text(QAccessible::Name), alert->text(QAccessible::Description),
-                 box->text(), alert->state().modal != 0,
-                 Access(box->button(QMessageBox::Ok))->relations(QAccessible::Controlled).isEmpty()});
-            box->button(QMessageBox::Ok)->click();
+                 box.text(), alert->state().modal != 0,
+                 Access(box.button(QMessageBox::Ok))->relations(QAccessible::Controlled).isEmpty()});
         });
-        answer.start();
         TickDriver driver;
         Control_Panel->Start_Button->click();
 

@@ -95,10 +95,14 @@ struct SeenReport {
     QSize MessageNeeds; // its longest unbreakable line's width and its wrapped text's height
 };
 
-// Reads every failure report that opens and answers it with OK.
+// Reads every failure report that opens and answers it with OK. A test that needs more of a
+// report than SeenReport holds, such as its accessible interface, reads it in the callback,
+// which runs while the box is still open.
 class ReportCatcher {
 public:
-    ReportCatcher() {
+    using Callback = std::function<void(QMessageBox& box)>;
+
+    explicit ReportCatcher(Callback whileOpen = {}) : whileOpen_(std::move(whileOpen)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -109,6 +113,8 @@ public:
                 {box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->windowModality(),
                  box->frameGeometry(), label->size(),
                  QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))});
+            if (whileOpen_)
+                whileOpen_(*box);
             box->button(QMessageBox::Ok)->click();
         });
         timer_.start();
@@ -117,6 +123,7 @@ public:
 
 private:
     QTimer timer_;
+    Callback whileOpen_;
 };
 
 // The picture that a scene should leave, drawn by an engine of its own in NOT-XOR on white.

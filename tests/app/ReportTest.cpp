@@ -222,17 +222,10 @@ private slots:
         Control_Panel->EditA1->setText(QStringLiteral("1,5"));
         std::vector<const QWidget*> parents;
         std::vector<Qt::WindowModality> modalities;
-        QTimer answer;
-        answer.setInterval(0);
-        connect(&answer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr || !box->isVisible())
-                return;
-            parents.push_back(box->parentWidget());
-            modalities.push_back(box->windowModality());
-            box->button(QMessageBox::Ok)->click();
+        ReportCatcher catcher([&](QMessageBox& box) {
+            parents.push_back(box.parentWidget());
+            modalities.push_back(box.windowModality());
         });
-        answer.start();
         if (action == QStringLiteral("export")) {
             QTemporaryDir folder;
             QVERIFY(folder.isValid());
