@@ -3,15 +3,14 @@
 // window to the compositor as its parent. The program's requests and the compositor's events
 // are read from the client library's own protocol log (WAYLAND_DEBUG).
 
+#include "BadSceneFile.h"
 #include "ChildProcess.h"
 #include "HeadlessCompositor.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -115,13 +114,9 @@ void WaylandTest::windowsAndTheirReportOnWayland() {
 
     // A bad scene file, as a file manager would open it: the windows open all the same, and
     // the report of the file stands over the panel.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("cube.vexlar"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("A = 0 0 0\nB = 1,5 0 0\n");
-    file.close();
+    BadSceneFile scene;
+    QVERIFY(scene.Write());
+    const QString& path = scene.Path();
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));

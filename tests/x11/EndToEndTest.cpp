@@ -2,12 +2,11 @@
 // a malformed number, "Exit" and window closes during a run, a burst of clicks on "Start", and
 // a run paused, stepped, resumed and stopped from the keyboard.
 
+#include "BadSceneFile.h"
 #include "DesktopFixture.h"
 #include "ExpectedView.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -360,13 +359,9 @@ void EndToEndTest::keysPauseStepResumeAndStopARun() {
 
 void EndToEndTest::aBadSceneFileOpensTheWindowsWithItsReport() {
     // As a file manager opens it: the file alone on the command line.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("cube.vexlar"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("A = 0 0 0\nB = 1,5 0 0\n");
-    file.close();
+    BadSceneFile scene;
+    QVERIFY(scene.Write());
+    const QString& path = scene.Path();
     DesktopSetup setup;
     setup.Arguments = QStringList{path};
     QString error;
