@@ -7,11 +7,15 @@
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+from gi.repository import GLib
 
-DEADLINE = 30.0  # seconds: bounds every wait for the program, times nothing
+DEADLINE = 30  # seconds: bounds every wait for the program, times nothing
+
+# The events after which a wait looks again: applications and windows that come and go, and
+# names, descriptions and states that change.
+WAKING_EVENTS = ('object:children-changed', 'object:property-change', 'object:state-changed', 'window')
 
 
 def start_xvfb():
@@ -26,14 +30,46 @@ def start_xvfb():
     return server, ':' + number
 
 
-def wait_for(what, check):
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
+class EventWait:
+    """Waits on what the program says over AT-SPI, as a screen reader hears it: a wait looks at
+    its condition at once and again after each event, and sleeps in between. The listener is
+    registered before the program starts, so the program sends its events from the start, and
+    an event that comes while nobody waits queues on the bus until the next wait dispatches it."""
+
+    def __init__(self):
+        self.check = None
+        self.found = None
+        pyatspi.Registry.registerEventListener(self.look, *WAKING_EVENTS)
+
+    def look(self, _event):
+        if self.check is None:
+            return
+        found = self.check()
+        if found:
+            self.found, self.check = found, None
+            pyatspi.Registry.stop()
+
+    def until(self, what, check):
         found = check()
         if found:
             return found
-        time.sleep(0.1)
-    sys.exit('gave up waiting for ' + what)
+        self.check, self.found = check, None
+        expired = []
+
+        def give_up():
+            expired.append(True)
+            pyatspi.Registry.stop()
+            return GLib.SOURCE_REMOVE
+
+        deadline = GLib.timeout_add_seconds(DEADLINE, give_up)
+        # Without the lock's release every 10 ms, which a program with threads of its own needs.
+        pyatspi.Registry.start(gil=False)
+        if not expired:
+            GLib.source_remove(deadline)
+        self.check = None
+        if self.found is None:
+            sys.exit('gave up waiting for ' + what)
+        return self.found
 
 
 def find_program():
@@ -92,10 +128,11 @@ def main():
     program = sys.argv[1]
     server, display = start_xvfb()
     environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM='xcb', QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1')
+    waits = EventWait()
     vexlar = subprocess.Popen([program], env=environment)
     failures = []
     try:
-        application = wait_for('the program on the AT-SPI bus', find_program)
+        application = waits.until('the program on the AT-SPI bus', find_program)
         lines, found = tree(application)
         print('\n'.join(lines))
 
@@ -125,7 +162,7 @@ def main():
                 heard.append(description)
             return description.startswith('Run ended') and description
 
-        ended = wait_for('the end of the run', listen)
+        ended = waits.until('the end of the run', listen)
         during = [description for description in heard if description.startswith('Box at picture')]
         print('during the run: %d descriptions read, the first "%s", the last "%s"' %
               (len(during), during[0] if during else '', during[-1] if during else ''))
@@ -136,7 +173,7 @@ def main():
         # A field that holds no number: the report is a modal alert that says why.
         field.queryEditableText().setTextContents('abc')
         press(start)
-        alert = wait_for('the failure report', lambda: find_alert(application))
+        alert = waits.until('the failure report', lambda: find_alert(application))
         lines, _ = tree(alert)
         print('\n'.join(lines))
         if 'abc' not in alert.description or not alert.getState().contains(pyatspi.STATE_MODAL):
