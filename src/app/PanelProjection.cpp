@@ -16,8 +16,11 @@
 
 namespace {
 
-// The line's place: the panel's empty strip under the speed bar and the k' row, clear of both.
-constexpr QRect LineGeometry(7, 249, 353, 13);
+// The line's place: the panel's empty strip between the corners and the headings below them,
+// clear of both. The strip under the speed bar is not the panel's to give: a window manager's
+// frame inside the panel's fixed outer size leaves the client area 259 pixels high under
+// openbox, and 251 under Wayland's decorations drawn by the client.
+constexpr QRect LineGeometry(7, 127, 353, 13);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // The panel's projection: which of the engine's three the run draws with, and the eye and normal
-// it takes, chosen from the panel's context menu and shown in one line below the speed bar while
+// it takes, chosen from the panel's context menu and shown in one line below the box's corners while
 // it is not the parallel one. Also the standard views, which fill i', j' and k'. The panel's form
 // stays as designed: the line is the only control added, and only while it says something.
 
@@ -37,7 +37,7 @@ public:
     // The "Projection" and "Standard views" submenus, added to the menu.
     void AddMenus(QMenu& menu);
 
-    // The line below the speed bar; nullptr until a projection other than parallel was chosen.
+    // The line below the box's corners; nullptr until a projection other than parallel was chosen.
     QLabel* Line() const { return line_; }
     // What the line says: "Central projection from (25, 2.5, 2.5) onto the plane with normal
     // (1, 0, 0)"; empty for the parallel projection.

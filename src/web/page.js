@@ -17,8 +17,9 @@
   const PICTURE_SIZE = 500;
   const FIRST_INTERVAL = 1000; // ms, the timer's interval until its first tick
   const NUMBER_HINT = "Type numbers with a decimal point, as in -0.4 or 1e-3";
-  // The projection's line sits in the panel's empty strip under the speed bar and the k' row.
-  const PROJECTION_LINE = { left: 7, top: 249, width: 353, height: 13 };
+  // The projection's line sits in the panel's empty strip between the corners and the headings
+  // below them, where the desktop's panel has room for it inside any window manager's frame.
+  const PROJECTION_LINE = { left: 7, top: 127, width: 353, height: 13 };
   // Closer still, the letters of a label would touch.
   const NARROWEST_SPACING = 0.85;
   // Chromium sends a context menu event after the keys that open the menu; this long after,

@@ -96,7 +96,7 @@ private slots:
         QVERIFY(ProjectionOf(*Control_Panel).Line()->isVisible());
     }
 
-    // The line takes the empty strip under the speed bar; every control keeps its place and size.
+    // The line takes the empty strip below the corners; every control keeps its place and size.
     void theLineMovesNoControl() {
         std::map<QWidget*, QRect> places;
         for (QWidget* child : Control_Panel->findChildren<QWidget*>())
