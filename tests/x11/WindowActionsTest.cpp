@@ -86,19 +86,13 @@ void WindowActionsTest::copiedPictureReachesTheXClipboard() {
     QVERIFY(input_->Key(QStringLiteral("ctrl+a")));
     QVERIFY(input_->Type(QStringLiteral("1e300")));
     QVERIFY(input_->Click(OnPanel(StartButton)));
-    QVERIFY2(screen_.WaitUntil([&] { return OtherMappedWindow().has_value(); }, ReactionDeadline),
+    std::optional<TopLevelWindow> report;
+    QVERIFY2(screen_.WaitUntil([&] { return (report = OtherMappedWindow()).has_value(); }, ReactionDeadline),
              qPrintable(vexlar_.Said()));
+    // Mapped is not yet focused: a Return sent before would go to the panel and start again.
+    QVERIFY(screen_.WaitUntil([&] { return screen_.FocusWindow() == report->Id; }, ReactionDeadline));
     QVERIFY(input_->Key(QStringLiteral("Return")));
     QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
-    // The report stood over the view, so wait for the repaint.
-    Picture onScreen;
-    QVERIFY(screen_.WaitUntil(
-        [&] {
-            const Picture before = onScreen;
-            onScreen = ViewShows();
-            return !onScreen.IsAll(Picture::White) && onScreen == before;
-        },
-        ReactionDeadline));
 
     // The view window takes the keyboard when clicked, as any window does.
     QVERIFY(input_->Click(OnView(QPoint(250, 250))));
@@ -123,7 +117,16 @@ void WindowActionsTest::copiedPictureReachesTheXClipboard() {
     QVERIFY(screen_.WaitUntil([&] { return !(copied = ClipboardPng()).isNull(); }, ReactionDeadline));
     QCOMPARE(copied.size(), QSize(500, 500));
     const Picture pasted = ShownPart(PictureOf(copied));
-    QVERIFY2(pasted == onScreen, qPrintable(DescribeDifference(pasted, onScreen)));
+    // The report and the menu stood over the view, and the server keeps what they left there
+    // until the program has repainted it: the screen shows the picture once it has.
+    Picture onScreen;
+    const bool shown = screen_.WaitUntil(
+        [&] {
+            onScreen = ViewShows();
+            return !onScreen.IsAll(Picture::White) && pasted == onScreen;
+        },
+        ReactionDeadline);
+    QVERIFY2(shown, qPrintable(DescribeDifference(pasted, onScreen)));
 
     QVERIFY(input_->Click(OnPanel(ExitButton)));
     QVERIFY2(vexlar_.EndedWithCodeZero(ExitDeadline), qPrintable(vexlar_.Said()));
