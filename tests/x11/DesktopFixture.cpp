@@ -2,6 +2,8 @@
 
 #include "DesktopFixture.h"
 
+#include <QElapsedTimer>
+
 bool DesktopFixture::StartDesktop(QString* error, const DesktopSetup& setup) {
     StopDesktop();
     if (!server_.Start(error, setup.ScreenSize))
@@ -27,10 +29,25 @@ void DesktopFixture::StopDesktop() {
     view_ = {};
 }
 
+bool DesktopFixture::WaitForProgram(const std::function<bool()>& condition, int milliseconds) const {
+    const auto waitedForProcessor = [this] {
+        return vexlar_.MillisecondsWaitingForProcessor() + server_.MillisecondsWaitingForProcessor() +
+               windowManager_.MillisecondsWaitingForProcessor();
+    };
+    const qint64 waitedBefore = waitedForProcessor();
+    QElapsedTimer clock;
+    clock.start();
+    return screen_.WaitUntil(condition, [&] {
+        const qint64 waited = waitedForProcessor() - waitedBefore;
+        return !vexlar_.IsRunning() || clock.elapsed() - waited >= milliseconds ||
+               clock.elapsed() >= LongestWaitOnProgram;
+    });
+}
+
 bool DesktopFixture::WaitForBothWindows() {
-    const bool bothShown = screen_.WaitUntil(
-        [this] { return screen_.MappedWindow(ViewTitle) && screen_.MappedWindow(PanelTitle); },
-        StartUpDeadline);
+    const bool bothShown =
+        WaitForProgram([this] { return screen_.MappedWindow(ViewTitle) && screen_.MappedWindow(PanelTitle); },
+                       StartUpDeadline);
     if (!bothShown)
         return false;
     view_ = *screen_.MappedWindow(ViewTitle);

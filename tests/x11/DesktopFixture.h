@@ -16,8 +16,12 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
+
+// Bounds a wait on the program by the clock alone, however loaded the machine.
+constexpr int LongestWaitOnProgram = 300000;
 
 // The desktop a test asks for.
 struct DesktopSetup {
@@ -40,6 +44,11 @@ protected:
     // Ends the program if it still runs, then the window manager and the X server.
     void StopDesktop();
 
+    // Waits on the server until the condition holds, for `milliseconds` of the clock less the
+    // time that the program, the X server and the window manager waited for a processor
+    // meanwhile: builds beside the test delay what it waits for, and the wait grows with them
+    // instead of failing. It never lasts beyond LongestWaitOnProgram, and ends with the program.
+    bool WaitForProgram(const std::function<bool()>& condition, int milliseconds) const;
     // Waits until both windows are shown and reads them into panel_ and view_.
     bool WaitForBothWindows();
 

@@ -94,7 +94,7 @@ void FramedStartTest::framesStandWhereDesigned_data() {
 void FramedStartTest::framesStandWhereDesigned() {
     // The view's frame stands at its place from the moment it is shown: one put right only
     // later would be seen jumping, and might wait for the user's first drag to jump.
-    QVERIFY2(screen_.WaitUntil(
+    QVERIFY2(WaitForProgram(
                  [this] {
                      viewFrame_ = screen_.ManagedWindow(ViewTitle);
                      return viewFrame_ && viewFrame_->Mapped;
@@ -106,15 +106,15 @@ void FramedStartTest::framesStandWhereDesigned() {
 
     // The panel's outer size depends on the margins of its frame, which are known only once
     // it is framed; its place is right from the start.
-    QVERIFY2(screen_.WaitUntil([this] { return ReadWindows(); }, StartUpDeadline), qPrintable(Seen()));
+    QVERIFY2(WaitForProgram([this] { return ReadWindows(); }, StartUpDeadline), qPrintable(Seen()));
     QVERIFY2(panelFrame_->Frame.topLeft() == PanelFrame.topLeft(), qPrintable(Seen()));
-    QVERIFY2(screen_.WaitUntil([this] { return ReadWindows() && BothPlaced(); }, ReactionDeadline),
+    QVERIFY2(WaitForProgram([this] { return ReadWindows() && BothPlaced(); }, ReactionDeadline),
              qPrintable(Seen()));
 
     // A place corrected late would show once the program has handled what the window manager
     // told it; the program answers a click only after all of that.
     QVERIFY(input_->Click(panelFrame_->ClientArea.topLeft() + StartButton));
-    QVERIFY2(screen_.WaitUntil([this] { return ViewFrameShowsSomething(); }, ReactionDeadline),
+    QVERIFY2(WaitForProgram([this] { return ViewFrameShowsSomething(); }, ReactionDeadline),
              qPrintable(vexlar_.Said()));
     QVERIFY2(ReadWindows() && BothPlaced(), qPrintable(Seen()));
 
@@ -147,7 +147,7 @@ void FramedStartTest::aSmallScreenHoldsBothTitleBars() {
                              QPoint(window.Frame.right(), window.ClientArea.top() - 1));
         return screen.contains(titleBar);
     };
-    QVERIFY2(screen_.WaitUntil(
+    QVERIFY2(WaitForProgram(
                  [&] { return ReadWindows() && titleBarShown(*viewFrame_) && titleBarShown(*panelFrame_); },
                  StartUpDeadline),
              qPrintable(Seen() + QStringLiteral("; ") + vexlar_.Said()));

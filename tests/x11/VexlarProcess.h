@@ -2,6 +2,8 @@
 // The built vexlar as a process of the test's: started on the test's X server, asked how it
 // ended, and killed if a test leaves it running; with what every test knows of its windows.
 
+#include "ChildProcess.h"
+
 #include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -44,6 +46,9 @@ public:
     QString ErrorOutput(int milliseconds);
     // Waits up to the given time for the program to end; true if it ended on its own with code 0.
     bool EndedWithCodeZero(int milliseconds);
+
+    // How long the program has waited for a processor on a loaded machine.
+    qint64 MillisecondsWaitingForProcessor() const { return ::MillisecondsWaitingForProcessor(process_); }
 
 private:
     QProcess process_;

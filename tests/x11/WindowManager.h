@@ -2,6 +2,8 @@
 // A window manager on the test's own X server: openbox, started by the test and stopped with
 // it, so the program's windows get frames and are placed as on a user's desktop.
 
+#include "ChildProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -20,6 +22,9 @@ public:
     bool Start(const QString& displayName, const X11Screen& screen, QString* error);
     // Ends the window manager and waits for it to go.
     void Stop();
+
+    // How long openbox has waited for a processor on a loaded machine.
+    qint64 MillisecondsWaitingForProcessor() const { return ::MillisecondsWaitingForProcessor(process_); }
 
 private:
     QProcess process_;

@@ -291,12 +291,17 @@ std::optional<QString> X11Screen::SelectedText(int milliseconds) const {
 
 bool X11Screen::WaitUntil(const std::function<bool()>& condition, int milliseconds) const {
     const QDeadlineTimer deadline(milliseconds);
+    return WaitUntil(condition, [&deadline] { return deadline.hasExpired(); });
+}
+
+bool X11Screen::WaitUntil(const std::function<bool()>& condition,
+                          const std::function<bool()>& givenUp) const {
     for (;;) {
         if (condition())
             return true;
-        if (deadline.hasExpired())
-            return false;
-        TakeEvents(int(std::min<qint64>(deadline.remainingTime(), LongestQuietMilliseconds)));
+        if (givenUp())
+            return condition(); // a last look, for a test that was itself kept waiting
+        TakeEvents(LongestQuietMilliseconds);
     }
 }
 

@@ -72,6 +72,8 @@ public:
     // Waits for the condition, checking it whenever the server reports a window change and
     // at least every 20 ms, until the deadline. True when it held.
     bool WaitUntil(const std::function<bool()>& condition, int milliseconds) const;
+    // The same, until `givenUp` says that the wait is over.
+    bool WaitUntil(const std::function<bool()>& condition, const std::function<bool()>& givenUp) const;
 
 private:
     // A property of a window that lists windows, as the window manager's hints do.

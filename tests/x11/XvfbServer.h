@@ -2,6 +2,8 @@
 // A virtual X server of the test's own: Xvfb on the first free display number, started by
 // the test and stopped with it, so tests never share a screen or need a desktop.
 
+#include "ChildProcess.h"
+
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -21,6 +23,9 @@ public:
 
     // The display's name, as DISPLAY takes it (":1").
     QString DisplayName() const { return displayName_; }
+
+    // How long the server has waited for a processor on a loaded machine.
+    qint64 MillisecondsWaitingForProcessor() const { return ::MillisecondsWaitingForProcessor(process_); }
 
 private:
     QProcess process_;
