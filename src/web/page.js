@@ -613,7 +613,8 @@
   // The width a window may take beside the page's margins, in CSS pixels.
   function roomAcross() {
     const body = getComputedStyle(document.body);
-    return document.documentElement.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight);
+    const margins = parseFloat(body.paddingLeft) + parseFloat(body.paddingRight);
+    return document.documentElement.clientWidth - margins;
   }
 
   function windowBorders(section) {

@@ -28,7 +28,9 @@ def emulate_screen(driver, width, height, ratio, touch=False):
         "Emulation.setDeviceMetricsOverride",
         {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch},
     )
-    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+    driver.execute_cdp_cmd(
+        "Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5 if touch else 1}
+    )
 
 
 def normal_screen(driver):
@@ -39,7 +41,8 @@ def normal_screen(driver):
 def rect(page, element_id):
     return page.driver.execute_script(
         "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-        "return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};",
+        "return {left: r.left, top: r.top, right: r.right, bottom: r.bottom,"
+        " width: r.width, height: r.height};",
         element_id,
     )
 
@@ -121,7 +124,9 @@ class MenuButtonTest(PageTestCase):
                         "Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]}
                     )
                     page.await_true("window.panelAsked.length > 0")
-                    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+                    page.driver.execute_cdp_cmd(
+                        "Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []}
+                    )
                 asked = page.driver.execute_script("return window.panelAsked;")
                 self.assertEqual(len(asked), 1, asked)
                 self.assertFalse(page.is_shown("ViewMenu"), "the panel's way does not open the view's menu")
@@ -174,7 +179,8 @@ class NarrowScreenTest(PageTestCase):
     def test_a_finger_finds_targets_of_24_pixels_and_a_keyboard_with_minus_and_e(self):
         emulate_screen(self.browser.driver, 390, 844, 3, touch=True)
         page = self.load()
-        targets = FIELD_IDS + ["Start_Button", "Exit_Button", "TrackBar1", "ViewMenuButton", "PanelMenuButton"]
+        buttons = ["Start_Button", "Exit_Button", "TrackBar1", "ViewMenuButton", "PanelMenuButton"]
+        targets = FIELD_IDS + buttons
         for target in targets:
             place = rect(page, target)
             self.assertGreaterEqual(min(place["width"], place["height"]), 24, target)
@@ -243,7 +249,9 @@ class FullScreenTest(PageTestCase):
                         self.fail(f"the screen against the picture enlarged {scale} times: {difference}")
                 # Escape returns to the two windows, the picture at its own size.
                 page.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
-                self.assertFalse(page.driver.execute_script("return document.body.classList.contains('full-screen');"))
+                self.assertFalse(
+                    page.driver.execute_script("return document.body.classList.contains('full-screen');")
+                )
                 self.assertTrue(page.is_shown("PanelWindow"))
                 self.assertEqual(page.depth(), 0)
                 if width >= 1000:
@@ -268,7 +276,8 @@ class ContentPolicyTest(PageTestCase):
 
 
 class OfflineTest(PageTestCase):
-    """The page served from a folder of the test's own, so that the server can go."""
+    """The page installable and kept offline, served from a folder of the test's own, so that
+    the server can go and the files can change."""
 
     def setUp(self):
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="vexlar-offline-"))
@@ -286,7 +295,8 @@ class OfflineTest(PageTestCase):
         return Page(self.browser.driver, self.server.url)
 
     def await_offline_copy(self, page):
-        """Waits until the service worker has the page's files and serves this page."""
+        """Waits until the service worker is active, which it becomes once it has cached every
+        file of the page."""
         page.driver.execute_async_script(
             """
             const done = arguments[arguments.length - 1];
@@ -297,6 +307,9 @@ class OfflineTest(PageTestCase):
     def test_the_page_opens_and_runs_with_its_server_gone(self):
         page = self.visit()
         self.await_offline_copy(page)
+        # Chromium would offer to install it: the manifest, its icons and the worker suffice.
+        errors = page.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        self.assertEqual(errors, [])
         self.server.close()
         self.served = False
         page = self.visit()  # the server is gone: the worker serves every file
@@ -310,7 +323,8 @@ class OfflineTest(PageTestCase):
         self.await_offline_copy(page)
         # A new build on the server: another page, and so another worker.
         index = self.site / "index.html"
-        index.write_text(index.read_text(encoding="utf-8").replace("<title>Vexlar</title>", "<title>Vexlar, anew</title>"))
+        text = index.read_text(encoding="utf-8")
+        index.write_text(text.replace("<title>Vexlar</title>", "<title>Vexlar, anew</title>"), encoding="utf-8")
         subprocess.run(
             [SOURCE / "src/web/make-offline", "--template", SOURCE / "src/web/service-worker.js",
              "--site", self.site, "--out", self.site / "service-worker.js",
