@@ -1,6 +1,7 @@
 // The program as the page's script sees it: plain objects, arrays and byte arrays in, the same
 // out, through embind.
 
+#include "PictureScale.h"
 #include "SceneFile.h"
 #include "WebProgram.h"
 
@@ -120,6 +121,16 @@ int TimerInterval(int speed) {
     return speed * MillisecondsPerSpeedStep;
 }
 
+// The picture's scale in an area of device pixels, and the side it then takes there.
+val PictureScaleIn(double width, double height) {
+    const PictureScale scale = PictureScale::ToFit(WebProgram::PictureSize, width, height);
+    val object = val::object();
+    object.set("factor", scale.Factor);
+    object.set("whole", scale.Whole);
+    object.set("side", scale.Factor * WebProgram::PictureSize);
+    return object;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar) {
@@ -137,5 +148,6 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .class_function("fieldName", &FieldName)
         .class_function("timerInterval", &TimerInterval)
         .class_function("version", &Version)
-        .class_function("maxSceneFileSize", &MaxSceneBytes);
+        .class_function("maxSceneFileSize", &MaxSceneBytes)
+        .class_function("pictureScale", &PictureScaleIn);
 }

@@ -176,6 +176,7 @@
       program.exit();
     stopTimer();
     closeMenu(false);
+    leaveFullScreen();
     const dialog = byId("Report");
     waitingReports.length = 0;
     if (dialog.open)
@@ -384,7 +385,8 @@
   function textWidth(element) {
     const range = document.createRange();
     range.selectNodeContents(element);
-    return range.getBoundingClientRect().width;
+    // In the form's pixels, also while a narrow screen shows the panel scaled down.
+    return range.getBoundingClientRect().width / shownScale(element);
   }
 
   // Moves the letters closer together, down to 85 % of the text's width, until it fits; returns
@@ -527,6 +529,238 @@
     SaveScene: saveScene,
   };
 
+  // ---- Touch, narrow screens and full screen ----
+
+  // A finger resting this long on a window opens its menu, unless it wanders further meanwhile.
+  const LONG_PRESS = 500; // ms
+  const LONG_PRESS_WANDER = 10; // CSS px
+
+  let fullScreen = false;
+
+  // Every way to a window's menu ends in a context menu event on the window's client: the
+  // browser's own for a right click and the Menu key, this one for the caption's button and a
+  // long press. The window's one handler opens its menu at the place.
+  function requestMenu(client, x, y) {
+    client.dispatchEvent(new MouseEvent("contextmenu", {
+      bubbles: true, cancelable: true, view: window, clientX: x, clientY: y, button: 2,
+    }));
+  }
+
+  function wireMenuButton(button, client) {
+    // The press that closes an open menu (any press outside it does) does not open it again.
+    let closedByThisPress = false;
+    window.addEventListener("pointerdown", (event) => {
+      closedByThisPress = event.target === button && button.getAttribute("aria-expanded") === "true";
+    }, true);
+    button.addEventListener("click", () => {
+      if (closedByThisPress) {
+        closedByThisPress = false;
+        return;
+      }
+      const place = button.getBoundingClientRect();
+      requestMenu(client, place.left, place.bottom);
+    });
+    button.addEventListener("contextmenu", (event) => {
+      event.preventDefault();
+      const place = button.getBoundingClientRect();
+      requestMenu(client, place.left, place.bottom);
+    });
+  }
+
+  // A long press by a finger or a pen; a mouse has its right button. In a field or on a button
+  // the browser's own long press (selecting, pasting) stays.
+  function wireLongPress(area, client) {
+    let press = null;
+    const cancel = () => {
+      if (press !== null) {
+        clearTimeout(press.timer);
+        press = null;
+      }
+    };
+    area.addEventListener("pointerdown", (event) => {
+      cancel();
+      if (event.pointerType === "mouse" || !event.isPrimary || event.target.closest("input, button, a"))
+        return;
+      const x = event.clientX;
+      const y = event.clientY;
+      press = {
+        pointer: event.pointerId, x, y,
+        timer: setTimeout(() => {
+          press = null;
+          requestMenu(client, x, y);
+          // Lifting the finger would tap whatever lies under it now: the menu's item.
+          document.addEventListener("touchend", (lift) => {
+            if (lift.cancelable)
+              lift.preventDefault();
+          }, { capture: true, once: true });
+        }, LONG_PRESS),
+      };
+    });
+    area.addEventListener("pointermove", (event) => {
+      if (press !== null && event.pointerId === press.pointer &&
+          Math.hypot(event.clientX - press.x, event.clientY - press.y) > LONG_PRESS_WANDER)
+        cancel();
+    });
+    for (const type of ["pointerup", "pointercancel", "contextmenu"])
+      area.addEventListener(type, cancel);
+  }
+
+  // How much smaller or larger than its own CSS size an element shows, with every transform of
+  // its ancestors.
+  function shownScale(element) {
+    return element.offsetWidth > 0 ? element.getBoundingClientRect().width / element.offsetWidth : 1;
+  }
+
+  // The width a window may take beside the page's margins, in CSS pixels.
+  function roomAcross() {
+    const body = getComputedStyle(document.body);
+    const margins = parseFloat(body.paddingLeft) + parseFloat(body.paddingRight);
+    return document.documentElement.clientWidth - margins;
+  }
+
+  function windowBorders(section) {
+    const style = getComputedStyle(section);
+    return parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
+  }
+
+  // Narrower than the form, the panel is shown scaled down, its places kept.
+  function fitPanel() {
+    const client = byId("TControl_Panel");
+    client.style.transform = "";
+    client.style.marginRight = "";
+    client.style.marginBottom = "";
+    const room = roomAcross() - windowBorders(byId("PanelWindow"));
+    const width = client.offsetWidth;
+    if (fullScreen || room <= 0 || room >= width)
+      return;
+    const scale = room / width;
+    client.style.transformOrigin = "0 0";
+    client.style.transform = `scale(${scale})`;
+    client.style.marginRight = `${width * (scale - 1)}px`;
+    client.style.marginBottom = `${client.offsetHeight * (scale - 1)}px`;
+  }
+
+  // The view at its own size where it fits; on a narrower screen across the width there is,
+  // smoothed where that leaves less than a screen pixel to each picture pixel; in full screen,
+  // alone at the program's scale for the screen, centred on whole screen pixels.
+  function fitView() {
+    const client = byId("ViewClient");
+    const picture = byId("Image");
+    const ratio = window.devicePixelRatio || 1;
+    for (const side of ["width", "height", "left", "top"])
+      client.style[side] = "";
+    if (fullScreen) {
+      const across = Math.floor(document.documentElement.clientWidth * ratio);
+      const down = Math.floor(document.documentElement.clientHeight * ratio);
+      const scale = module.WebProgram.pictureScale(across, down);
+      const side = Math.floor(scale.side);
+      client.style.width = client.style.height = `${side / ratio}px`;
+      client.style.left = `${Math.floor((across - side) / 2) / ratio}px`;
+      client.style.top = `${Math.floor((down - side) / 2) / ratio}px`;
+      picture.classList.toggle("smooth", !scale.whole);
+      return;
+    }
+    const room = Math.floor((roomAcross() - windowBorders(byId("ViewWindow"))) * ratio);
+    if (room >= picture.width * ratio) {
+      picture.classList.remove("smooth");
+      return;
+    }
+    const scale = module.WebProgram.pictureScale(room, room);
+    client.style.width = client.style.height = `${room / ratio}px`;
+    picture.classList.toggle("smooth", !scale.whole);
+  }
+
+  function layOutForScreen() {
+    if (module === null)
+      return; // the style sheet's own fitting holds until the program is there
+    fitPanel();
+    fitView();
+  }
+
+  function enterFullScreen() {
+    if (fullScreen || module === null || ended)
+      return;
+    fullScreen = true;
+    document.body.classList.add("full-screen");
+    layOutForScreen();
+    byId("Image").focus();
+    // Where the browser will not (a frame, a phone), the picture still fills the page.
+    const root = document.documentElement;
+    if (typeof root.requestFullscreen === "function" && !document.fullscreenElement)
+      root.requestFullscreen({ navigationUI: "hide" }).catch(() => {});
+  }
+
+  function leaveFullScreen() {
+    if (!fullScreen)
+      return;
+    fullScreen = false;
+    document.body.classList.remove("full-screen");
+    layOutForScreen();
+    if (document.fullscreenElement && typeof document.exitFullscreen === "function")
+      document.exitFullscreen().catch(() => {});
+    if (!ended)
+      byId("Image").focus();
+  }
+
+  function screenKeys(event) {
+    if (event.key === "F11" && !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
+      if (module === null || ended)
+        return;
+      event.preventDefault();
+      if (fullScreen)
+        leaveFullScreen();
+      else
+        enterFullScreen();
+    } else if (event.key === "Escape" && fullScreen && !menuOpen() && !reportOpen()) {
+      // Before the picture's own keys: here Escape means "back to the page".
+      event.preventDefault();
+      event.stopPropagation();
+      leaveFullScreen();
+    }
+  }
+
+  function wireScreens() {
+    wireMenuButton(byId("ViewMenuButton"), byId("Image"));
+    wireMenuButton(byId("PanelMenuButton"), byId("TControl_Panel"));
+    wireLongPress(byId("ViewWindow"), byId("Image"));
+    wireLongPress(byId("PanelWindow"), byId("TControl_Panel"));
+    // The view's button tells a reader whether its menu is open.
+    const menu = byId("ViewMenu");
+    new MutationObserver(() => {
+      byId("ViewMenuButton").setAttribute("aria-expanded", String(!menu.hidden));
+    }).observe(menu, { attributes: true, attributeFilter: ["hidden"] });
+
+    document.addEventListener("keydown", screenKeys, true);
+    window.addEventListener("resize", layOutForScreen);
+    document.addEventListener("fullscreenchange", () => {
+      // The browser's own way out (its Escape, its button) leaves the page's full screen too.
+      if (!document.fullscreenElement && fullScreen)
+        leaveFullScreen();
+      else
+        layOutForScreen();
+    });
+  }
+
+  MENU_ACTIONS.FullScreen = () => (fullScreen ? leaveFullScreen() : enterFullScreen());
+
+  // ---- Offline ----
+
+  // Served pages keep a copy of themselves through the service worker beside them.
+  function keepOfflineCopy() {
+    if (!("serviceWorker" in navigator) || !window.isSecureContext)
+      return;
+    navigator.serviceWorker.register("service-worker.js").catch((failure) => {
+      console.warn(`Vexlar keeps no copy for use offline: ${failure.message}`);
+    });
+  }
+
+  // A page opened as a file loads no WebAssembly: it says how it is meant to be opened, and
+  // shows nothing that would look as if it worked.
+  function notServed() {
+    byId("Desk").hidden = true;
+    byId("NotServed").hidden = false;
+  }
+
   // ---- Wiring ----
 
   function wireControls() {
@@ -647,6 +881,7 @@
     context.imageSmoothingEnabled = false;
     frame = context.createImageData(PICTURE_SIZE, PICTURE_SIZE);
     wireControls();
+    wireScreens();
     describeSpeed();
     // The panel has the focus when it opens, on "Start", its first control.
     if (document.activeElement === null || document.activeElement === document.body)
@@ -659,6 +894,7 @@
       locateFile: (path, folder) => folder + (path.endsWith(".wasm") ? "vexlar.wasm" : path),
     });
     program = new module.WebProgram();
+    layOutForScreen();
     nameFields();
     showProjectionLine(program.projectionLine());
     if (ended) {
@@ -675,6 +911,7 @@
       setTimeout(resolve, 250);
     });
     settleReady();
+    keepOfflineCopy();
   }
 
   function failed(failure) {
@@ -684,6 +921,11 @@
   }
 
   function run() {
+    if (location.protocol === "file:") {
+      notServed();
+      failReady(new Error("the page was opened as a file"));
+      return;
+    }
     begin().catch(failed);
   }
 

@@ -30,6 +30,7 @@ class Setting:
     """Filled in by run-web-tests before any test runs."""
 
     site_url = None
+    site_folder = None
     desktop = None
 
 
