@@ -1,9 +1,11 @@
-// The control panel framed by a real window manager, made in a process of the test's own so
-// that the test can hold a control's rectangle against the client area that openbox leaves
-// inside the panel's designed outer size. The test starts its Xvfb and openbox first, then runs
-// itself again on that display, at each screen scale, as the process that makes the windows.
+// The control panel framed by a real window manager, and by the decorations Qt draws itself on
+// Wayland, made in a process of the test's own so that the test can hold a control's rectangle
+// against the client area that the frame leaves inside the panel's designed outer size. The test
+// starts its Xvfb and openbox, or its weston, first, then runs itself again on that display, at
+// each screen scale, as the process that makes the windows.
 
 #include "ControlPanel.h"
+#include "HeadlessCompositor.h"
 #include "Program.h"
 #include "VexlarProcess.h"
 #include "WindowManager.h"
@@ -17,11 +19,17 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <QWindow>
+
+#include <cstdlib>
 
 namespace {
 
 // Set in the environment of the run that makes the windows.
 constexpr char WindowsProcessVariable[] = "VEXLAR_FRAMED_PANEL_WINDOWS";
+
+// The panel's outer size, frame included, as it was designed.
+constexpr QSize PanelOuterSize(367, 284);
 
 QString Describe(const QRect& rect) {
     return QStringLiteral("%1x%2 at (%3, %4)")
@@ -44,22 +52,45 @@ private slots:
     void projectionLineLiesInTheClientArea();
 
 private:
+    // On X, against the client area the server holds; on Wayland, where the program draws its
+    // frame itself, against the panel's own rectangle once the frame is there.
+    void CompareWithTheServersClientArea(const QLabel& line);
+    void CompareWithTheDecoratedPanel(const QLabel& line);
+
     X11Screen screen_;
 };
 
 void FramedPanelWindowsTest::projectionLineLiesInTheClientArea() {
-    QVERIFY(screen_.Open(qEnvironmentVariable("DISPLAY")));
     ProjectionOf(*Control_Panel).Choose(SceneProjection::Example(ProjectionChoice::Central));
     const auto* line = Control_Panel->findChild<QLabel*>(QStringLiteral("ProjectionLine"));
     QVERIFY(line != nullptr && line->isVisible());
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        CompareWithTheDecoratedPanel(*line);
+    else
+        CompareWithTheServersClientArea(*line);
+    if (QTest::currentTestFailed())
+        return;
+    // And its letters, descenders too, lie inside the line.
+    QVERIFY2(line->fontMetrics().height() <= line->height(),
+             qPrintable(QStringLiteral("letters %1 px high in a line %2 px high")
+                            .arg(line->fontMetrics().height())
+                            .arg(line->height())));
+}
 
-    // Framed, the panel gives up the frame's margins from its client area; the client area on
-    // the server is then what Qt laid the panel out in.
+void FramedPanelWindowsTest::CompareWithTheServersClientArea(const QLabel& line) {
+    QVERIFY(screen_.Open(qEnvironmentVariable("DISPLAY")));
+
+    // Framed, the panel gives up the frame's margins from its client area, so that its outer
+    // size stays as designed, to the rounding of the margins at the scale; the client area on the
+    // server is then what Qt laid the panel out in.
     const qreal scale = Control_Panel->devicePixelRatioF();
     std::optional<FramedWindow> panel;
     const auto framed = [&] {
         panel = screen_.ManagedWindow(PanelTitle);
+        const QSize designed = PanelOuterSize * scale;
         return panel && panel->Mapped && panel->Frame != panel->ClientArea &&
+               std::abs(panel->Frame.width() - designed.width()) <= scale &&
+               std::abs(panel->Frame.height() - designed.height()) <= scale &&
                panel->ClientArea.size() == Control_Panel->size() * scale;
     };
     QVERIFY2(screen_.WaitUntil(framed, StartUpDeadline),
@@ -70,49 +101,76 @@ void FramedPanelWindowsTest::projectionLineLiesInTheClientArea() {
                               : QStringLiteral("the panel is not managed")));
 
     // The line on the screen, in the screen's pixels, against the client area it must lie in.
-    const QRect inPanel(line->mapTo(Control_Panel, QPoint(0, 0)), line->size());
+    const QRect inPanel(line.mapTo(Control_Panel, QPoint(0, 0)), line.size());
     const QRect onScreen(panel->ClientArea.topLeft() + inPanel.topLeft() * scale, inPanel.size() * scale);
     QVERIFY2(panel->ClientArea.contains(onScreen),
              qPrintable(QStringLiteral("the line %1 reaches out of the client area %2")
                             .arg(Describe(onScreen), Describe(panel->ClientArea))));
-    // And its letters, descenders too, lie inside the line.
-    QVERIFY2(line->fontMetrics().height() <= line->height(),
-             qPrintable(QStringLiteral("letters %1 px high in a line %2 px high")
-                            .arg(line->fontMetrics().height())
-                            .arg(line->height())));
 }
 
-// Starts the display and the window manager for each scale and runs the checks above on it.
+void FramedPanelWindowsTest::CompareWithTheDecoratedPanel(const QLabel& line) {
+    // The decorations' margins are known once the compositor has configured the window; the
+    // panel then gives them up from its client area.
+    const bool framed = QTest::qWaitFor(
+        [] {
+            const QWindow* handle = Control_Panel->windowHandle();
+            return handle != nullptr && !handle->frameMargins().isNull() &&
+                   Control_Panel->frameGeometry().size() == PanelOuterSize;
+        },
+        StartUpDeadline);
+    QVERIFY2(
+        framed,
+        qPrintable(QStringLiteral("the panel's frame: %1").arg(Describe(Control_Panel->frameGeometry()))));
+    const QRect inPanel(line.mapTo(Control_Panel, QPoint(0, 0)), line.size());
+    QVERIFY2(Control_Panel->rect().contains(inPanel),
+             qPrintable(QStringLiteral("the line %1 reaches out of the client area %2")
+                            .arg(Describe(inPanel), Describe(Control_Panel->rect()))));
+}
+
+// Starts the display and the window manager, or the compositor, for each scale and runs the
+// checks above on it.
 class FramedPanelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void underOpenbox_data();
-    void underOpenbox();
+    void framed_data();
+    void framed();
 };
 
-void FramedPanelTest::underOpenbox_data() {
+void FramedPanelTest::framed_data() {
+    QTest::addColumn<QString>("platform");    // QT_QPA_PLATFORM
     QTest::addColumn<QString>("scaleFactor"); // QT_SCALE_FACTOR
-    QTest::newRow("scale 1") << QStringLiteral("1");
-    QTest::newRow("scale 2") << QStringLiteral("2");
+    QTest::newRow("openbox, scale 1") << QStringLiteral("xcb") << QStringLiteral("1");
+    QTest::newRow("openbox, scale 2") << QStringLiteral("xcb") << QStringLiteral("2");
+    QTest::newRow("Wayland, scale 1") << QStringLiteral("wayland") << QStringLiteral("1");
+    QTest::newRow("Wayland, scale 2") << QStringLiteral("wayland") << QStringLiteral("2");
 }
 
-void FramedPanelTest::underOpenbox() {
+void FramedPanelTest::framed() {
+    QFETCH(QString, platform);
     QFETCH(QString, scaleFactor);
     XvfbServer server;
     X11Screen screen;
     WindowManager windowManager;
+    HeadlessCompositor compositor;
     QString error;
-    QVERIFY2(server.Start(&error, QSize(1280, 1024)), qPrintable(error));
-    QVERIFY(screen.Open(server.DisplayName()));
-    QVERIFY2(windowManager.Start(server.DisplayName(), screen, &error), qPrintable(error));
-
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(WindowsProcessVariable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("DISPLAY"), server.DisplayName());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scaleFactor);
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (platform == QLatin1String("wayland")) {
+        if (!compositor.Start(&error))
+            QSKIP(qPrintable(QStringLiteral("no Wayland compositor can start here: ") + error));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), compositor.RuntimeFolder());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), HeadlessCompositor::SocketName());
+    } else {
+        QVERIFY2(server.Start(&error, QSize(1280, 1024)), qPrintable(error));
+        QVERIFY(screen.Open(server.DisplayName()));
+        QVERIFY2(windowManager.Start(server.DisplayName(), screen, &error), qPrintable(error));
+        environment.insert(QStringLiteral("DISPLAY"), server.DisplayName());
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    }
     QProcess windows;
     windows.setProcessEnvironment(environment);
     windows.setProcessChannelMode(QProcess::MergedChannels);
