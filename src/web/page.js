@@ -811,6 +811,8 @@
       setTimeout(resolve, 250);
     });
     settleFirstPicture();
+    // In a task of its own, once whatever waited for the picture has had its turn.
+    await new Promise((resolve) => setTimeout(resolve, 0));
     await loadCharacters();
     settleReady();
   }
