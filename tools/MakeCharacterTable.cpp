@@ -1,8 +1,10 @@
 // Writes the character table for builds without ICU: every code point's facts and name as this
 // machine's ICU gives them, as ranges of code points that share their facts and the way their
-// names are made, deflated into a C++ source file.
+// names are made, deflated into a C++ source file, or into a file of its own that an engine
+// installs at run time (the table's size before deflating, 4 bytes little-endian, then the table).
 //
 //     MakeCharacterTable OUTPUT.cpp
+//     MakeCharacterTable --file OUTPUT
 
 #include "CharacterFacts.h"
 #include "CharacterTable.h"
@@ -82,10 +84,12 @@ std::string Deflated(const std::string& raw) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: MakeCharacterTable OUTPUT.cpp\n";
+    const bool asFile = argc == 3 && std::string(argv[1]) == "--file";
+    if (argc != 2 && !asFile) {
+        std::cerr << "usage: MakeCharacterTable OUTPUT.cpp | MakeCharacterTable --file OUTPUT\n";
         return 2;
     }
+    const char* output = argv[argc - 1];
     std::vector<CharacterTable::Range> ranges;
     std::vector<std::string> texts;
     Entry previous{};
@@ -105,17 +109,23 @@ int main(int argc, char** argv) {
     const std::string raw = Encoded(ranges, texts);
     const std::string deflated = Deflated(raw);
 
-    std::ofstream out(argv[1], std::ios::binary);
-    out << "// Made by tools/MakeCharacterTable from this machine's ICU: " << ranges.size() << " ranges, "
-        << texts.size() << " texts.\n#include \"CharacterTableData.h\"\n\n"
-        << "const std::size_t CharacterTableRawSize = " << raw.size() << ";\n"
-        << "const std::size_t CharacterTableDeflatedSize = " << deflated.size() << ";\n"
-        << "const unsigned char CharacterTableDeflated[] = {";
-    for (std::size_t index = 0; index < deflated.size(); ++index)
-        out << (index % 24 == 0 ? "\n" : "") << unsigned(uint8_t(deflated[index])) << ',';
-    out << "\n};\n";
+    std::ofstream out(output, std::ios::binary);
+    if (asFile) {
+        std::string size;
+        WriteWord(size, static_cast<uint32_t>(raw.size()));
+        out << size << deflated;
+    } else {
+        out << "// Made by tools/MakeCharacterTable from this machine's ICU: " << ranges.size() << " ranges, "
+            << texts.size() << " texts.\n#include \"CharacterTableData.h\"\n\n"
+            << "const std::size_t CharacterTableRawSize = " << raw.size() << ";\n"
+            << "const std::size_t CharacterTableDeflatedSize = " << deflated.size() << ";\n"
+            << "const unsigned char CharacterTableDeflated[] = {";
+        for (std::size_t index = 0; index < deflated.size(); ++index)
+            out << (index % 24 == 0 ? "\n" : "") << unsigned(uint8_t(deflated[index])) << ',';
+        out << "\n};\n";
+    }
     if (!out.flush()) {
-        std::cerr << argv[1] << ": cannot write the table\n";
+        std::cerr << output << ": cannot write the table\n";
         return 1;
     }
     return 0;

@@ -14,13 +14,16 @@
 #include "RunExport.h"
 #include "RunFaultCause.h"
 #include "SceneFileAccess.h"
+#include "SceneLink.h"
 #include "VexlarVersion.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -169,6 +172,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                                    "through the origin, as in 1,0,0; default: the scene's."),
                                     QStringLiteral("x,y,z"));
     parser.addOptions({scene, output, speed, frame, projection, eye, normal});
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  QStringLiteral("Prints the address fragment (#scene=...) that opens the scene "
+                                                 "file <file> on Vexlar's web page, without opening a window."),
+                                  QStringLiteral("file"));
+    parser.addOption(link);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scene file, as --scene <file>."),
                                  QStringLiteral("[file]"));
 
@@ -189,7 +197,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
 
     // Each option once: a second value would otherwise be dropped without a word.
-    for (const QCommandLineOption* option : {&scene, &output, &speed, &frame, &projection, &eye, &normal}) {
+    for (const QCommandLineOption* option : {&scene, &output, &speed, &frame, &projection, &eye, &normal, &link}) {
         const qsizetype times = parser.values(*option).size();
         if (times > 1)
             return Refusal(QStringLiteral("--%1 is given %2 times; give it once")
@@ -229,6 +237,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         *vector = ReadVector(option->names().constFirst(), parser.value(*option), problem);
         if (!*vector)
             return Refusal(problem);
+    }
+
+    if (parser.isSet(link)) {
+        if (parser.isSet(output))
+            return Refusal(QStringLiteral("--link and --export each make something of their own; give one"));
+        if (!command.ScenePath.isEmpty())
+            return Refusal(QStringLiteral("a scene file given twice, as --link and as %1").arg(command.ScenePath));
+        if (parser.isSet(frame))
+            return Refusal(QStringLiteral("--frame needs --export with a .png file"));
+        command.What = CommandLine::PrintLink;
+        command.ScenePath = parser.value(link);
+        if (command.ScenePath.isEmpty())
+            return Refusal(QStringLiteral("the scene file's path is empty"));
+        return command;
     }
 
     if (!parser.isSet(output)) {
@@ -297,6 +319,33 @@ std::optional<Scene> WithProjectionOverrides(const CommandLine& command, Scene s
         }
     }
     return scene;
+}
+
+int RunPrintLink(const CommandLine& command) {
+    QString problem;
+    const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, problem);
+    if (!reading.IsScene) {
+        PrintError(problem);
+        return ExitUsage;
+    }
+    PrintSceneWarnings(command.ScenePath, reading);
+    QStringList warnings;
+    std::optional<Scene> scene = WithProjectionOverrides(command, reading.Texts, problem, warnings);
+    for (const QString& warning : warnings)
+        PrintError(QStringLiteral("warning: %1").arg(warning));
+    if (!scene) {
+        PrintError(problem);
+        return ExitUsage;
+    }
+    if (command.Speed != 0)
+        scene->Speed = command.Speed;
+    const std::string line = SceneLink::Fragment(*scene) + '\n';
+    // Standard output is buffered: a full disk or a closed pipe shows only at the flush.
+    if (std::fputs(line.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        PrintError(QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return ExitFailure;
+    }
+    return ExitSuccess;
 }
 
 int RunExport(const CommandLine& command) {

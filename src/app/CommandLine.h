@@ -11,7 +11,7 @@
 #include <optional>
 
 struct CommandLine {
-    enum Request { OpenWindows, Export, ShowHelp, ShowVersion, Refuse };
+    enum Request { OpenWindows, Export, ShowHelp, ShowVersion, Refuse, PrintLink };
     Request What = OpenWindows;
     QString ScenePath;  // empty: the panel's initial scene
     QString OutputPath; // for Export: ends in .gif or .png, or names a pipe or device (PNG)
@@ -34,6 +34,10 @@ std::optional<Scene> WithProjectionOverrides(const CommandLine& command, Scene s
 
 // The exit codes of the program.
 enum ExitCode { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// Prints the page's address fragment for the scene file, with the command line's speed and
+// projection over its own, on one line of standard output; returns the exit code.
+int RunPrintLink(const CommandLine& command);
 
 // Runs an export request without any window and returns its exit code; errors go to standard
 // error, one line each.

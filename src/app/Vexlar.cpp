@@ -54,6 +54,8 @@ int main(int argc, char* argv[]) {
         QCoreApplication application(argc, argv);
         return RunExport(command);
     }
+    case CommandLine::PrintLink:
+        return RunPrintLink(command);
     case CommandLine::OpenWindows:
         break;
     }

@@ -1,4 +1,4 @@
-// The character facts from the table built into the engine, where ICU is not at hand.
+// The character facts from the engine's table, where ICU is not at hand.
 
 #include "CharacterFacts.h"
 
@@ -7,19 +7,19 @@
 namespace CharacterFacts {
 
 bool IsWide(char32_t character) {
-    return CharacterTable::BuiltIn().Has(character, CharacterTable::Wide);
+    return CharacterTable::InUse().Has(character, CharacterTable::Wide);
 }
 
 bool ReordersText(char32_t character) {
-    return CharacterTable::BuiltIn().Has(character, CharacterTable::Reorders);
+    return CharacterTable::InUse().Has(character, CharacterTable::Reorders);
 }
 
 bool ShowsNothing(char32_t character) {
-    return CharacterTable::BuiltIn().Has(character, CharacterTable::Hidden);
+    return CharacterTable::InUse().Has(character, CharacterTable::Hidden);
 }
 
 std::string Name(char32_t character) {
-    return CharacterTable::BuiltIn().Name(character);
+    return CharacterTable::InUse().Name(character);
 }
 
 } // namespace CharacterFacts

@@ -1,8 +1,6 @@
-// Reading the deflated character table: zlib inflates it once, at the first question.
+// Reading the deflated character table: zlib inflates it once.
 
 #include "CharacterTable.h"
-
-#include "CharacterTableData.h"
 
 #include <zlib.h>
 
@@ -61,12 +59,6 @@ CharacterTable::CharacterTable(const unsigned char* deflated, std::size_t deflat
         if ((index > 0 && range.First <= ranges_[index - 1].First) || range.Text + textsUsed > texts_.size())
             throw std::runtime_error("the character table is damaged");
     }
-}
-
-const CharacterTable& CharacterTable::BuiltIn() {
-    static const CharacterTable table(CharacterTableDeflated, CharacterTableDeflatedSize,
-                                      CharacterTableRawSize);
-    return table;
 }
 
 const CharacterTable::Range& CharacterTable::RangeOf(char32_t character) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The character facts as a table, for an engine built without ICU. tools/MakeCharacterTable
-// writes the table from ICU's answers, deflated; this reads it back.
+// writes the table from ICU's answers, deflated; this reads it back. The table is either built
+// into the engine or, in the page's engine, a file of its own that the page loads once its first
+// picture is shown, since only a report that quotes typed text needs it.
 //
 // The table, before deflating, in little-endian order: the number of ranges (4 bytes) and of
 // texts (4 bytes); each range as its first code point (4 bytes), its facts (1 byte: 1 wide,
@@ -35,8 +37,17 @@ public:
     CharacterTable(const CharacterTable&) = delete;
     CharacterTable& operator=(const CharacterTable&) = delete;
 
-    // The table built into this engine.
+    // The table built into this engine (CharacterTableBuiltIn.cpp).
     static const CharacterTable& BuiltIn();
+    // The table this engine answers from: the built-in one, or the one installed from its file
+    // (CharacterTableLoaded.cpp), which must be installed before any character is asked about.
+    static const CharacterTable& InUse();
+    // For an engine whose table is a file of its own: the file as MakeCharacterTable --file
+    // writes it, the table's size before deflating (4 bytes, little-endian), then the deflated
+    // table. Throws std::runtime_error when the bytes are not such a file; an installed table
+    // stays.
+    static void Install(std::string_view file);
+    static bool IsInstalled();
 
     bool Has(char32_t character, Facts facts) const { return (RangeOf(character).Facts & facts) != 0; }
     std::string Name(char32_t character) const;

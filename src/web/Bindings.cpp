@@ -1,8 +1,10 @@
 // The program as the page's script sees it: plain objects, arrays and byte arrays in, the same
 // out, through embind.
 
+#include "CharacterTable.h"
 #include "PictureScale.h"
 #include "SceneFile.h"
+#include "SceneLink.h"
 #include "WebProgram.h"
 
 #include <emscripten/bind.h>
@@ -76,8 +78,7 @@ val Pixels(WebProgram& program) {
     return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
 }
 
-val OpenScene(WebProgram& program, const std::string& name, const std::string& content) {
-    const WebProgram::Opening opening = program.OpenScene(name, content);
+val OpeningObject(WebProgram& program, const WebProgram::Opening& opening) {
     val object = val::object();
     object.set("ok", opening.Opened);
     object.set("message", opening.Message);
@@ -92,6 +93,10 @@ val OpenScene(WebProgram& program, const std::string& name, const std::string& c
         warnings.call<void>("push", warning);
     object.set("warnings", warnings);
     return object;
+}
+
+val OpenScene(WebProgram& program, const std::string& name, const std::string& content) {
+    return OpeningObject(program, program.OpenScene(name, content));
 }
 
 val SaveScene(WebProgram& program, const val& texts, int speed) {
@@ -131,6 +136,30 @@ val PictureScaleIn(double width, double height) {
     return object;
 }
 
+// The scene in the page's address.
+val OpenLink(WebProgram& program, const std::string& fragment) {
+    return OpeningObject(program, program.OpenLink(fragment));
+}
+
+val Link(WebProgram& program, const val& texts, int speed) {
+    const WebProgram::FileResult result = program.Link(TypedScene(texts, speed));
+    val object = val::object();
+    object.set("ok", result.Made);
+    object.set("message", result.Message);
+    object.set("field", result.Field);
+    object.set("fragment", result.Bytes);
+    return object;
+}
+
+bool HoldsSceneLink(const std::string& fragment) {
+    return SceneLink::HoldsScene(fragment);
+}
+
+// The character table's file, which the page loads after its first picture; a damaged one throws.
+void InstallCharacterTable(const std::string& file) {
+    CharacterTable::Install(file);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar) {
@@ -150,4 +179,15 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .class_function("version", &Version)
         .class_function("maxSceneFileSize", &MaxSceneBytes)
         .class_function("pictureScale", &PictureScaleIn);
+}
+
+// Free functions on the program, so that the address' part of the page stays apart.
+EMSCRIPTEN_BINDINGS(vexlar_links) {
+    emscripten::function("openLink", &OpenLink);
+    emscripten::function("sceneLink", &Link);
+    emscripten::function("holdsSceneLink", &HoldsSceneLink);
+}
+
+EMSCRIPTEN_BINDINGS(vexlar_characters) {
+    emscripten::function("installCharacterTable", &InstallCharacterTable);
 }

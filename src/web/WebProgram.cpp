@@ -9,6 +9,7 @@
 #include "RunGif.h"
 #include "RunPlace.h"
 #include "SceneFile.h"
+#include "SceneLink.h"
 
 WebProgram::WebProgram() : runs_(view_, box_, newBox_) {
     view_.SetImageSize(PictureSize, PictureSize);
@@ -86,8 +87,19 @@ const std::vector<uint8_t>& WebProgram::Rgba() {
 }
 
 WebProgram::Opening WebProgram::OpenScene(std::string_view name, std::string_view content) {
+    return Opened(name, ReadSceneFile(content));
+}
+
+WebProgram::Opening WebProgram::OpenLink(std::string_view fragment) {
+    if (!SceneLink::HoldsScene(fragment)) {
+        projection_ = {};
+        return {true, {}, Scene::Initial(), {}};
+    }
+    return Opened(SceneLink::ReportName, SceneLink::Read(fragment));
+}
+
+WebProgram::Opening WebProgram::Opened(std::string_view name, const SceneFileReading& reading) {
     Opening opening;
-    const SceneFileReading reading = ReadSceneFile(content);
     if (!reading.IsScene) {
         opening.Message = WithFullStop(SceneFileProblem(name, reading));
         return opening;
@@ -109,6 +121,13 @@ WebProgram::FileResult WebProgram::SaveScene(const Scene& typed) {
     Scene scene = typed;
     scene.Projection = projection_;
     return {true, {}, -1, WriteSceneFile(scene)};
+}
+
+WebProgram::FileResult WebProgram::Link(const Scene& typed) {
+    FileResult result = SaveScene(typed);
+    if (result.Made)
+        result.Bytes = std::string(SceneLink::Prefix) + SceneLink::Encoded(result.Bytes);
+    return result;
 }
 
 WebProgram::FileResult WebProgram::ExportAnimation(const Scene& typed) {

@@ -7,6 +7,7 @@
 #include "AnimationRun.h"
 #include "RunStack.h"
 #include "Scene.h"
+#include "SceneFile.h"
 #include "SceneRunHost.h"
 #include "ViewEngine.h"
 
@@ -63,6 +64,11 @@ public:
     // A scene file's bytes, named for reports as the desktop names a path.
     Opening OpenScene(std::string_view name, std::string_view content);
     FileResult SaveScene(const Scene& typed);
+    // The scene in the page's address, opened as a scene file is and named "#scene" in reports.
+    // An address without a scene gives the panel's initial scene, which the page showed there.
+    Opening OpenLink(std::string_view fragment);
+    // The address' fragment for the typed scene, refused as Save scene refuses a field.
+    FileResult Link(const Scene& typed);
     // The run's animated GIF, as the desktop exports it.
     FileResult ExportAnimation(const Scene& typed);
 
@@ -81,6 +87,7 @@ private:
     // The typed scene with this program's projection, read as "Start" reads it.
     std::optional<SceneFieldFailure> Read(const Scene& typed, SceneNumbers& numbers) const;
     Step After(RunStack::Outcome outcome);
+    Opening Opened(std::string_view name, const SceneFileReading& reading);
 
     ViewEngine view_;
     TBox box_;

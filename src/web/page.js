@@ -25,6 +25,8 @@
   // Chromium sends a context menu event after the keys that open the menu; this long after,
   // such an event is the keys' own and opens nothing more.
   const KEYBOARD_MENU_ECHO = 500; // ms
+  // The character table, a file of its own beside the module: the first picture does not need it.
+  const CHARACTER_TABLE = "vexlar-characters.bin";
 
   const byId = (id) => document.getElementById(id);
 
@@ -49,9 +51,17 @@
     failReady = reject;
   });
   ready.catch(() => {}); // the report says why; a page no test watches logs nothing more
+  // The first picture on the screen; the page is ready once the character table has come too.
+  let settleFirstPicture;
+  const firstPicture = new Promise((resolve, reject) => {
+    settleFirstPicture = resolve;
+    ready.catch(reject);
+  });
+  firstPicture.catch(() => {});
 
   window.vexlarPage = {
     ready,
+    firstPicture,
     holdTimer() {
       timerHeld = true;
       stopTimer();
@@ -157,8 +167,10 @@
     if (program === null || ended || reportOpen())
       return;
     const step = program.start(fieldTexts(), speed());
-    if (step.outcome !== "refused")
+    if (step.outcome !== "refused") {
       paint();
+      sceneChanged();
+    }
     showStep(step);
   }
 
@@ -171,6 +183,10 @@
   function exitProgram() {
     if (ended)
       return;
+    // What the panel holds stays in the address, so that a reload brings it back.
+    sceneChanged();
+    if (module !== null && module.holdsSceneLink(location.hash))
+      byId("EndedReload").textContent = "Reload the page to start it again with this scene.";
     ended = true;
     if (program !== null)
       program.exit();
@@ -248,6 +264,7 @@
     link.remove();
     // The download has taken the address once the click's task is over; a minute is ample.
     setTimeout(() => URL.revokeObjectURL(address), 60000);
+    announce(`Saved ${name}`);
   }
 
   function pictureBlob() {
@@ -319,6 +336,7 @@
   async function openSceneFile(file) {
     if (program === null || ended)
       return;
+    await loadCharacters();
     // The reader judges the bytes itself (another encoding, a picture sent by mistake), so they
     // go as they are. One byte past its limit tells it the file is too long.
     let bytes;
@@ -335,6 +353,13 @@
       report(scene.message, -1);
       return;
     }
+    showScene(scene);
+    sceneChanged();
+    announce(`Opened ${file.name}`);
+  }
+
+  // An opened scene in the panel.
+  function showScene(scene) {
     // The desktop prints these on its standard error; a page's is the console.
     for (const warning of scene.warnings || [])
       console.warn(warning);
@@ -343,6 +368,104 @@
     });
     setSpeed(scene.speed);
     showProjectionLine(scene.projectionLine);
+  }
+
+  // ---- The scene in the address ----
+
+  // The panel's scene goes into the page's address whenever it becomes the scene of the moment
+  // (a run starts, a scene is opened, a view or a projection is chosen), so that a reload, Back
+  // and Forward and a copied link give it back. A new scene is a new entry of the tab's history;
+  // the same scene again adds none. A field that holds no number leaves the address as it was.
+  // Returns whether the address holds the panel's scene.
+  function sceneChanged() {
+    if (program === null || !charactersInstalled)
+      return false;
+    const link = module.sceneLink(program, fieldTexts(), speed());
+    if (!link.ok)
+      return false;
+    if (link.fragment !== location.hash)
+      history.pushState(null, "", link.fragment);
+    return true;
+  }
+
+  // The address' scene in the panel, read as a scene file is. A bad one is reported as a bad
+  // file is and leaves the panel as it is; an address without a scene holds the initial one.
+  function openSceneOfAddress() {
+    if (program === null || ended)
+      return;
+    const scene = module.openLink(program, location.hash);
+    if (!scene.ok) {
+      report(scene.message, -1);
+      return;
+    }
+    showScene(scene);
+  }
+
+  function copyLink() {
+    if (program === null)
+      return;
+    const link = module.sceneLink(program, fieldTexts(), speed());
+    if (!link.ok) {
+      report(link.message, link.field);
+      return;
+    }
+    // The address holds it too, for a browser that keeps its clipboard from the page.
+    sceneChanged();
+    const address = location.href.split("#")[0] + link.fragment;
+    if (!navigator.clipboard || typeof navigator.clipboard.writeText !== "function") {
+      report("This browser lets no page copy to the clipboard; copy the page's address, which holds the scene", -1);
+      return;
+    }
+    navigator.clipboard.writeText(address).then(
+      () => announce("Link to this scene copied"),
+      (failure) => report(`The browser refused to copy the link (${failure.message || failure.name}); ` +
+        "copy the page's address, which holds the scene", -1));
+  }
+
+  // ---- What a screen reader is told ----
+
+  // Said once, politely, after what the reader is saying: the same words twice in a row are
+  // said again, since the region's text changes in between.
+  function announce(text) {
+    const region = byId("Announcer");
+    region.textContent = "";
+    requestAnimationFrame(() => {
+      region.textContent = text;
+    });
+  }
+
+  // ---- The character table ----
+
+  // Reports quote what was typed with the characters' names, from a table (171 KB) that the
+  // first picture does not need: it comes after that picture, or at once when something needs
+  // it first. What needs it waits for it.
+  let characters = null;
+  let charactersInstalled = false;
+
+  function loadCharacters() {
+    if (characters === null) {
+      characters = fetch(CHARACTER_TABLE)
+        .then((response) => {
+          if (!response.ok)
+            throw new Error(`${CHARACTER_TABLE}: ${response.status} ${response.statusText}`);
+          return response.arrayBuffer();
+        })
+        .then((bytes) => {
+          module.installCharacterTable(new Uint8Array(bytes));
+          charactersInstalled = true;
+        });
+    }
+    return characters;
+  }
+
+  // The action, at once where the table has come, else as soon as it does.
+  function withCharacters(action) {
+    return (...values) => {
+      if (charactersInstalled)
+        action(...values);
+      else
+        loadCharacters().then(() => action(...values), () => {});
+    };
   }
 
   // ---- The speed bar ----
@@ -524,9 +647,10 @@
   const MENU_ACTIONS = {
     CopyPicture: copyPicture,
     SavePicture: savePicture,
-    ExportAnimation: exportAnimation,
+    ExportAnimation: withCharacters(exportAnimation),
     OpenScene: () => byId("SceneFile").click(),
-    SaveScene: saveScene,
+    SaveScene: withCharacters(saveScene),
+    CopyLink: withCharacters(copyLink),
   };
 
   // ---- Touch, narrow screens and full screen ----
@@ -774,7 +898,7 @@
         }
       });
     });
-    byId("Start_Button").addEventListener("click", startRun);
+    byId("Start_Button").addEventListener("click", withCharacters(startRun));
     byId("Exit_Button").addEventListener("click", exitProgram);
 
     const bar = byId("TrackBar1");
@@ -850,10 +974,17 @@
       if (!carriesFiles(event))
         return;
       event.preventDefault();
-      const file = event.dataTransfer.files[0];
-      if (file && !reportOpen())
-        openSceneFile(file);
+      const files = event.dataTransfer.files;
+      if (reportOpen())
+        return;
+      if (files.length > 1)
+        report("One scene is opened at a time: drop a single scene file", -1);
+      else if (files.length === 1)
+        openSceneFile(files[0]);
     });
+
+    // Back and Forward, and an address edited by hand, bring their scene into the panel.
+    window.addEventListener("popstate", withCharacters(openSceneOfAddress));
 
     const dialog = byId("Report");
     byId("ReportOK").addEventListener("click", () => dialog.close());
@@ -896,9 +1027,15 @@
     program = new module.WebProgram();
     layOutForScreen();
     nameFields();
+    // A scene in the address needs the character table at once, for the report of a bad one.
+    if (module.holdsSceneLink(location.hash)) {
+      await loadCharacters();
+      openSceneOfAddress();
+    }
     showProjectionLine(program.projectionLine());
     if (ended) {
       program.exit();
+      settleFirstPicture();
       settleReady(); // Exit came first: the picture stays empty, and nothing waits on it
       return;
     }
@@ -910,6 +1047,10 @@
       requestAnimationFrame(() => resolve());
       setTimeout(resolve, 250);
     });
+    settleFirstPicture();
+    // In a task of its own, once whatever waited for the picture has had its turn.
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    await loadCharacters();
     settleReady();
     keepOfflineCopy();
   }

@@ -167,6 +167,12 @@ private slots:
             "vexlar: the scene file's path is empty");
         row("an empty --scene", {"--export", "old.gif", "--scene", ""}, Usage,
             "vexlar: the scene file's path is empty");
+        row("a link and an export", {"--link", "cube.vexlar", "--export", "old.gif"}, Usage,
+            "vexlar: --link and --export each make something of their own; give one");
+        row("a link and a second scene file", {"--link", "cube.vexlar", "slow.vexlar"}, Usage,
+            "vexlar: a scene file given twice, as --link and as slow.vexlar");
+        row("a link of a bad scene", {"--link", "bad.vexlar"}, Usage,
+            "vexlar: bad.vexlar:2: «B» takes 3 numbers, not 2");
         row("a control character typed", {"--export", "old.gif", "--speed", "5\a"}, Usage,
             "vexlar: --speed takes a whole number from 1 to 10, not «5[U+0007]»");
         row("a picture for a scene", {"--export", "old.gif", "drawing"}, Usage,
@@ -229,6 +235,36 @@ private slots:
         const QStringList written =
             QDir(folder_.path()).entryList({"*.png", "*.gif", "missing"}, QDir::AllEntries);
         QCOMPARE(written, QStringList{QStringLiteral("old.gif")});
+    }
+
+    // The page's fragment for a scene file, on one line: the file's scene as it is written, with
+    // the command line's speed and projection over its own.
+    void theLinkOfASceneFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("scene");
+        QTest::newRow("as the file says") << QStringList{"--link", "cube.vexlar"}
+                                          << "# Vexlar scene\n" + InitialScene + "speed = 1\n";
+        QTest::newRow("another speed") << QStringList{"--link", "slow.vexlar", "--speed", "3"}
+                                       << "# Vexlar scene\n" + InitialScene + "speed = 3\n";
+        QTest::newRow("another projection")
+            << QStringList{"--link", "cube.vexlar", "--projection", "sphere", "--eye", "25,2.5,+2.5"}
+            << "# Vexlar scene\n" + InitialScene + "speed = 1\nprojection = sphere\neye = 25 2.5 +2.5\n";
+    }
+    void theLinkOfASceneFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, scene);
+        const Outcome outcome = RunVexlar(folder_.path(), arguments);
+        QCOMPARE(outcome.Errors, QString());
+        QCOMPARE(outcome.ExitCode, Success);
+        QVERIFY2(outcome.Output.startsWith(QStringLiteral("#scene=")), qPrintable(outcome.Output));
+        QVERIFY2(outcome.Output.indexOf(QLatin1Char('\n')) == outcome.Output.size() - 1, qPrintable(outcome.Output));
+        const QByteArray fragment = outcome.OutputBytes.chopped(1).mid(7);
+        // Nothing that a mail program or a shell would take apart, and the scene file's text back.
+        QVERIFY2(QRegularExpression(QStringLiteral("^([A-Za-z0-9._~-]|%[0-9A-F]{2})*$"))
+                     .match(QString::fromLatin1(fragment))
+                     .hasMatch(),
+                 fragment.constData());
+        QCOMPARE(QByteArray::fromPercentEncoding(fragment), scene);
     }
 
     void helpAndVersionNeedNoDisplay() {

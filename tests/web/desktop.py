@@ -85,6 +85,19 @@ class Desktop:
         )
         return finished.returncode, finished.stderr.decode("utf-8")
 
+    def link(self, scene_path):
+        """The page's address fragment for the scene file, as `vexlar --link` prints it."""
+        finished = subprocess.run(
+            [str(self.program), "--link", str(scene_path)],
+            cwd=self.folder,
+            env={"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"},
+            capture_output=True,
+            timeout=120,
+        )
+        if finished.returncode != 0:
+            raise RuntimeError(f"vexlar --link {scene_path}: {finished.stderr.decode('utf-8')}")
+        return finished.stdout.decode("ascii").removesuffix("\n")
+
     def _exported(self, arguments, output):
         code, errors = self.run("--export", output, *arguments)
         if code != 0:

@@ -122,9 +122,17 @@ class Page:
     def __init__(self, driver, url):
         self.driver = driver
         driver.get(url)
+        self._await_ready()
+
+    def reload(self):
+        """The page reloaded as the browser's Reload does, at the address it has now."""
+        self.driver.refresh()
+        self._await_ready()
+
+    def _await_ready(self):
         # The timer is held again in the turn of the page's event loop that sees the first
         # picture, for a page loaded without the tests' own script that holds it from the start.
-        outcome = driver.execute_async_script(
+        outcome = self.driver.execute_async_script(
             """
             const done = arguments[arguments.length - 1];
             if (!window.vexlarPage) { done("window.vexlarPage is missing"); return; }
