@@ -29,9 +29,10 @@ public:
         std::string Message;     // the report to show, for a refused field or a fault
         int Field = -1;          // the field to focus after the report; -1 when none
         int Depth = 0;           // runs under way after the step
-        std::string Description;  // what the picture shows now, in words, at the throttle's pace
-        std::string Caption;      // the view's caption
-        std::string Announcement; // a pause, resume, step or stop to tell a screen reader; or empty
+        std::string Description; // what the picture shows now, in words, at the throttle's pace
+        std::string Caption;     // the view's caption
+        // A pause, resume, step or stop to tell a screen reader, or nothing.
+        std::string Announcement;
     };
     // A file's bytes, or the report that refuses them.
     struct FileResult {

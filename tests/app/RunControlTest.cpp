@@ -9,8 +9,8 @@
 #include "PanelProjection.h"
 #include "PanelScene.h"
 #include "PictureNarrator.h"
-#include "ProjectionDialog.h"
 #include "PictureSequence.h"
+#include "ProjectionDialog.h"
 #include "Raster.h"
 #include "RunControl.h"
 #include "RunControlActions.h"
@@ -472,8 +472,10 @@ private slots:
             }
         });
         Control_Panel->Start_Button->click();
-        QCOMPARE(paused, QStringLiteral("Paused at picture 60 of 334, turning about the x axis, step 26 of 100"));
-        QCOMPARE(stopped, QStringLiteral("Stopped at picture 60 of 334, turning about the x axis, step 26 of 100"));
+        QCOMPARE(paused,
+                 QStringLiteral("Paused at picture 60 of 334, turning about the x axis, step 26 of 100"));
+        QCOMPARE(stopped,
+                 QStringLiteral("Stopped at picture 60 of 334, turning about the x axis, step 26 of 100"));
         QCOMPARE(PictureNarrator::OfView()->Description(), stopped);
     }
 
@@ -501,7 +503,8 @@ private slots:
         Control_Panel->Start_Button->click();
         QCOMPARE(captionBefore, QStringLiteral("Vexlar – paused at ") + place);
         QCOMPARE(captionAfter, QStringLiteral("Vexlar – paused at ") + place + drawnOver);
-        QCOMPARE(wordsAfter, QStringLiteral("Paused at picture 13 of 334, shifting, step 12 of 33") + drawnOver);
+        QCOMPARE(wordsAfter,
+                 QStringLiteral("Paused at picture 13 of 334, shifting, step 12 of 33") + drawnOver);
         QCOMPARE(menuAfter, QStringLiteral("Paused at ") + place + drawnOver);
     }
 
@@ -567,7 +570,8 @@ private slots:
                     dialog->activateWindow();
                 });
             if (tick == 8) {
-                findings.Check(QApplication::activeWindow() == dialog, QStringLiteral("the dialog is not active"));
+                findings.Check(QApplication::activeWindow() == dialog,
+                               QStringLiteral("the dialog is not active"));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
                 findings.Check(Runs().IsPaused(), QStringLiteral("Ctrl+P in the dialog did not pause"));
             }

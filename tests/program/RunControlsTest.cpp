@@ -168,9 +168,11 @@ private slots:
             return QStringList{Q(menu.Line), Q(menu.Pause), QString::number(menu.CanPause),
                                QString::number(menu.CanStep), QString::number(menu.CanStop)};
         };
-        QCOMPARE(items(), (QStringList{"Running at picture 1 of 334 (the axes alone)", "Pause", "1", "0", "1"}));
+        QCOMPARE(items(),
+                 (QStringList{"Running at picture 1 of 334 (the axes alone)", "Pause", "1", "0", "1"}));
         runs.Controls.Pause();
-        QCOMPARE(items(), (QStringList{"Paused at picture 1 of 334 (the axes alone)", "Resume", "1", "1", "1"}));
+        QCOMPARE(items(),
+                 (QStringList{"Paused at picture 1 of 334 (the axes alone)", "Resume", "1", "1", "1"}));
         runs.Controls.Stop();
         QCOMPARE(items().mid(2), (QStringList{"0", "0", "0"}));
         runs.Unwind();
@@ -193,7 +195,8 @@ private slots:
         QVERIFY(runs.Controls.IsPaused());
         const QString drawnOver = QStringLiteral(", with the picture of a run started inside it");
         QCOMPARE(Q(runs.Controls.Caption()),
-                 QStringLiteral("Vexlar – paused at picture 13 of 334 (shifting, step 12 of 33)") + drawnOver);
+                 QStringLiteral("Vexlar – paused at picture 13 of 334 (shifting, step 12 of 33)") +
+                     drawnOver);
         QCOMPARE(Q(runs.Controls.Description()),
                  QStringLiteral("Paused at picture 13 of 334, shifting, step 12 of 33") + drawnOver);
         QCOMPARE(Q(runs.Controls.PlaceLine()),
@@ -215,14 +218,16 @@ private slots:
         runs.Ticks(4);
         QVERIFY(runs.Controls.Stop());
         QVERIFY(!runs.Controls.Stop());
-        QCOMPARE(Q(runs.Controls.Description()), QStringLiteral("Stopped at picture 5 of 334, shifting, step 4 of 33"));
+        QCOMPARE(Q(runs.Controls.Description()),
+                 QStringLiteral("Stopped at picture 5 of 334, shifting, step 4 of 33"));
         QCOMPARE(Q(runs.Controls.TakeAnnouncement()),
                  QStringLiteral("Stopped at picture 5 of 334 (shifting, step 4 of 33)"));
         QVERIFY(!runs.Controls.MayStart());
         QVERIFY(!runs.Controls.Pause());
         runs.Unwind();
         QVERIFY(!runs.Controls.Stopping());
-        QCOMPARE(Q(runs.Controls.Description()), QStringLiteral("Stopped at picture 5 of 334, shifting, step 4 of 33"));
+        QCOMPARE(Q(runs.Controls.Description()),
+                 QStringLiteral("Stopped at picture 5 of 334, shifting, step 4 of 33"));
         QVERIFY(runs.Start());
         QCOMPARE(Q(runs.Controls.Description()), QStringLiteral("Axes alone"));
     }
