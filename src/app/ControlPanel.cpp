@@ -13,11 +13,9 @@
 #include "PanelFont.h"
 #include "PanelProjection.h"
 #include "PanelScene.h"
-#include "PictureNarrator.h"
 #include "ReportOwner.h"
 #include "RunControl.h"
 #include "RunFaultCause.h"
-#include "RunPlace.h"
 #include "SpeedBarStyle.h"
 #include "VexlarVersion.h"
 
@@ -87,12 +85,6 @@ void RepaintView() {
         Draw3D->RepaintChanged();
 }
 
-// Tells a screen reader what the view's picture now shows.
-void DescribeView(const RunPlace& place) {
-    if (PictureNarrator* narrator = PictureNarrator::OfView())
-        narrator->Describe(place);
-}
-
 } // namespace
 
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
@@ -111,6 +103,7 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
     StaticText19->setToolTip(QStringLiteral("Type numbers with a decimal point, as in -0.4 or 1e-3"));
     new OnScreenPlace(*this, PanelPlace);
     runs_ = new RunControl(this);
+    connect(runs_, &RunControl::TicksSpent, this, [] { TickFlag = false; });
 
     // A timer is no widget, so the form description cannot hold it.
     Timer1 = new QTimer(this);
@@ -219,11 +212,11 @@ void WaitForTick() {
                                                            : QEventLoop::WaitForMoreEvents);
         if (Control_Panel->ExitRequested() || runs.Stopping())
             throw RunAbandoned{};
-    } while (!runs.FrameMayGo());
+    } while (!runs.FrameMayGo(TickFlag));
 }
 
 void TControl_Panel::Movies() {
-    if (exitRequested_ || runs_->Stopping() || runDepth_ >= MaxRunNesting)
+    if (exitRequested_ || !runs_->MayStart() || runDepth_ >= MaxRunNesting)
         return;
     // The run reads the panel only after it has cleared the picture, so every field is checked
     // first: a refused "Start" leaves the picture, the box and a run under way as they were.
@@ -243,7 +236,6 @@ void TControl_Panel::Movies() {
             throw;
         }
         RepaintView();
-        DescribeView(RunPlace::AfterRun());
     });
     --runDepth_;
     if (runDepth_ == 0 && quitRequested_ && !exitRequested_)
@@ -258,26 +250,21 @@ void TControl_Panel::Run() {
         void Setting(ViewEngine&) override { Control_Panel->Setting(); }
         void ReadBox(TBox&) override { ::ReadBox(); }
         void ShowView() override { Draw3D->setVisible(true); }
-        void WaitForTick() override {
-            DescribeView(RunPlace::Waiting(Run->Stage()));
-            ::WaitForTick();
-        }
-        const AnimationRun* Run = nullptr;
+        void WaitForTick() override { ::WaitForTick(); }
     };
     PanelRun host;
     AnimationRun run(*Draw3D, Box, NewBox, host);
-    host.Run = &run;
-    const RunControl::Entry entry(*runs_, run);
+    RunControl::Entry entry(*runs_, run);
     try {
         run.Run();
     } catch (const FloatFault& fault) {
-        if (PictureNarrator* narrator = PictureNarrator::OfView())
-            narrator->Describe(QString::fromStdString(RunPlace::FaultDescription(run.Stage())));
+        entry.Faulted(run.Stage());
         // Where the cause is known, the report says which field to change and hands it back,
         // as it does for a field that holds no number.
         const RunFaultCause cause = RunFaultCause::Of(fault.Kind(), run);
         throw CauseFailure(cause, cause.Message(fault.what()));
     }
+    entry.Ended();
 }
 
 void TControl_Panel::Exit() {
@@ -299,7 +286,13 @@ void TControl_Panel::Timer1Timer() {
 
 void TControl_Panel::ViewWindowClosed() {
     quitRequested_ = true;
-    runs_->ResumeAll(); // the runs finish, and the program ends after them
+    // A paused run is no run the user wants finished: the runs stop as at "Stop", and the
+    // program ends as the outermost returns, at once. A playing run finishes first, and paused
+    // runs below it go on after it.
+    if (runs_->IsPaused())
+        runs_->Stop();
+    else
+        runs_->ResumeAll();
     if (runDepth_ == 0)
         QCoreApplication::exit(0);
 }

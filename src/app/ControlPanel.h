@@ -4,6 +4,7 @@
 // The unit's routines ReadBox, DrawAxes and WaitForTick work on its globals.
 
 #include "Geometry.h"
+#include "RunControls.h"
 #include "Scene.h"
 #include "ui_ControlPanel.h"
 
@@ -50,7 +51,7 @@ class TControl_Panel : public QWidget, public Ui::TControl_Panel {
 
 public:
     // Runs nested by "Start" during a run stop here: deeper ones would only eat the stack.
-    static constexpr int MaxRunNesting = 32;
+    static constexpr int MaxRunNesting = RunControls::MaxNesting;
 
     explicit TControl_Panel(QWidget* parent = nullptr);
     ~TControl_Panel() override;

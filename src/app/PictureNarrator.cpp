@@ -1,19 +1,22 @@
-// The picture's description, throttled: the first change is said at once, changes that come
-// sooner wait for the interval's end, and only the newest of them is said.
+// The picture's description on the program's throttle, with the desktop's clock and a timer for
+// words that must wait.
 
 #include "PictureNarrator.h"
 
 #include "Graph3d_2005.h"
-#include "RunPlace.h"
+#include "RunControls.h"
 
 #include <QAccessible>
 #include <QWidget>
 
+#include <algorithm>
+
 PictureNarrator::PictureNarrator(QWidget& picture)
-    : QObject(&picture), picture_(picture), said_(QStringLiteral("Empty picture")) {
+    : QObject(&picture), picture_(picture), throttle_(RunControls::EmptyPicture) {
     setObjectName(QStringLiteral("PictureNarrator"));
+    clock_.start();
     delay_.setSingleShot(true);
-    connect(&delay_, &QTimer::timeout, this, [this] { Say(pending_); });
+    connect(&delay_, &QTimer::timeout, this, &PictureNarrator::SayDue);
 }
 
 PictureNarrator* PictureNarrator::Of(const QObject* picture) {
@@ -26,28 +29,21 @@ PictureNarrator* PictureNarrator::OfView() {
 }
 
 void PictureNarrator::Describe(const QString& description) {
-    if (delay_.isActive()) {
-        pending_ = description;
-        return;
-    }
-    if (!sinceSaid_.isValid() || sinceSaid_.elapsed() >= interval_) {
-        Say(description);
-        return;
-    }
-    pending_ = description;
-    delay_.start(static_cast<int>(interval_ - sinceSaid_.elapsed()));
+    if (throttle_.Describe(description.toStdString(), clock_.elapsed()))
+        Told();
+    else if (throttle_.Waiting() && !delay_.isActive())
+        delay_.start(static_cast<int>(std::max<qint64>(0, throttle_.DueAt() - clock_.elapsed())));
 }
 
-void PictureNarrator::Describe(const RunPlace& place) {
-    Describe(QString::fromStdString(place.Description()));
+void PictureNarrator::SayDue() {
+    if (throttle_.SayDue(clock_.elapsed()))
+        Told();
+    else if (throttle_.Waiting()) // the timer came a little early
+        delay_.start(static_cast<int>(std::max<qint64>(0, throttle_.DueAt() - clock_.elapsed())));
 }
 
-void PictureNarrator::Say(const QString& description) {
-    sinceSaid_.start();
-    if (description == said_)
-        return;
-    said_ = description;
+void PictureNarrator::Told() {
     QAccessibleEvent changed(&picture_, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
-    emit Said(description);
+    emit Said(Description());
 }

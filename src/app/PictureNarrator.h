@@ -1,7 +1,9 @@
 #pragma once
 // What the view window's picture shows, in words, for a screen reader: the picture's accessible
-// description. A run changes it at every frame, far faster than anyone can listen, so the
-// words reach the reader at most a few times a second, the latest words always last.
+// description. The words reach the reader through the program's throttle, at most a few times
+// a second, the latest words always last.
+
+#include "DescriptionThrottle.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -9,7 +11,6 @@
 #include <QTimer>
 
 class QWidget;
-struct RunPlace;
 
 class PictureNarrator : public QObject {
     Q_OBJECT
@@ -25,26 +26,24 @@ public:
     static PictureNarrator* OfView();
 
     // The words a reader gets now.
-    QString Description() const { return said_; }
+    QString Description() const { return QString::fromStdString(throttle_.Said()); }
     // New words for the picture: said at once when the last were said long enough ago, else
     // kept and said when the interval is over, unless newer words replace them meanwhile.
     void Describe(const QString& description);
-    void Describe(const RunPlace& place);
 
     // The shortest time between two descriptions, in milliseconds.
-    void SetInterval(int milliseconds) { interval_ = milliseconds; }
+    void SetInterval(int milliseconds) { throttle_.SetInterval(milliseconds); }
 
 signals:
     // New words were said, with the accessible event that tells a reader.
     void Said(const QString& description);
 
 private:
-    void Say(const QString& description);
+    void SayDue();
+    void Told();
 
     QWidget& picture_;
-    QString said_;
-    QString pending_;
+    DescriptionThrottle throttle_;
     QTimer delay_;
-    QElapsedTimer sinceSaid_;
-    int interval_ = 250; // four descriptions a second: a reader can still finish a phrase
+    QElapsedTimer clock_;
 };

@@ -1,15 +1,16 @@
 #pragma once
-// The runs under way, innermost last, and what the user does to them: pause, step, resume and
-// stop. The run's wait asks it whether a frame may go; the windows ask it where the run is.
+// The run controls as the desktop's windows reach them: a QObject over the program's
+// RunControls that tells the windows when anything changed. The run's wait asks it whether a
+// frame may go; the windows ask it where the run is and what to show.
 
+#include "RunControls.h"
 #include "RunPlace.h"
 
 #include <QObject>
 #include <QString>
 
-#include <vector>
-
 class AnimationRun;
+struct RunStage;
 
 class RunControl : public QObject {
     Q_OBJECT
@@ -18,7 +19,8 @@ public:
     explicit RunControl(QObject* parent = nullptr);
 
     // A run under way, from its set-up to its end, on top of the runs it interrupted. The pause
-    // belongs to the run: a run started while another is paused runs.
+    // belongs to the run: a run started while another is paused runs. A run that leaves without
+    // saying how it ended was unwound by a stop or the program's end.
     class Entry {
     public:
         Entry(RunControl& control, const AnimationRun& run);
@@ -26,28 +28,40 @@ public:
         Entry(const Entry&) = delete;
         Entry& operator=(const Entry&) = delete;
 
+        void Ended();
+        void Faulted(const RunStage& stage);
+
     private:
         RunControl& control_;
+        bool over_ = false;
     };
 
-    bool IsRunning() const { return !runs_.empty(); }
+    const RunControls& Controls() const { return controls_; }
+    bool IsRunning() const { return controls_.IsRunning(); }
     // Whether the innermost run is paused.
-    bool IsPaused() const;
+    bool IsPaused() const { return controls_.IsPaused(); }
     // A stop unwinds every run; until the last has ended, nothing starts.
-    bool Stopping() const { return stopping_; }
+    bool Stopping() const { return controls_.Stopping(); }
+    bool MayStart() const { return controls_.MayStart(); }
 
     // The picture on the screen while the innermost run waits, in the export's numbering.
-    RunPlace Place() const;
+    RunPlace Place() const { return controls_.Place(); }
     // "Paused at picture 120 of 334 (turning about x, step 86 of 100)", or "Running at …";
     // empty without a run.
-    QString PlaceLine() const;
+    QString PlaceLine() const { return QString::fromStdString(controls_.PlaceLine()); }
+    // The view window's caption as the runs stand.
+    QString Caption() const { return QString::fromStdString(controls_.Caption()); }
+    // What the picture shows, in words.
+    QString Description() const { return QString::fromStdString(controls_.Description()); }
+    // What to tell a screen reader wherever its focus is, once; empty when nothing new.
+    QString TakeAnnouncement() { return QString::fromStdString(controls_.TakeAnnouncement()); }
 
     // For the run's wait. Waiting says a wait has begun, with the picture of a new frame shown.
     void Waiting();
     // Whether the innermost run's wait may end now: at a tick, or for a step when paused.
-    bool FrameMayGo();
+    bool FrameMayGo(bool ticked) { return controls_.FrameMayGo(ticked); }
     // A step asked for and not yet taken: the wait must not block before it goes.
-    bool StepPending() const;
+    bool StepPending() const { return controls_.StepPending(); }
 
 public slots:
     void Pause();
@@ -63,19 +77,12 @@ public slots:
 signals:
     // A run began or ended, was paused, resumed or stopped, or showed a new picture.
     void Changed();
+    // A resumed run waits for the next tick: the ticks that came during the pause are spent.
+    void TicksSpent();
 
 private:
-    struct Record {
-        const AnimationRun* Run = nullptr;
-        bool Paused = false;
-        int Steps = 0; // steps asked for while paused, not yet taken
-    };
-    // Tells the windows: the view window's caption says "Vexlar – paused at …" while the
-    // innermost run is paused, and is its own again once it is not.
-    void Announce();
+    // Emits Changed for a change the controls made, and TicksSpent when a resume spends them.
+    void After(bool changed, bool spendsTicks = false);
 
-    std::vector<Record> runs_;
-    bool stopping_ = false;
-    bool showsPause_ = false; // the caption says where a paused run is
-    QString plainCaption_;    // the view window's caption outside a pause
+    RunControls controls_;
 };

@@ -6,6 +6,8 @@
 #include "RunControl.h"
 
 #include <QAction>
+#include <QChildEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
     place_ = new QAction(this);
     place_->setEnabled(false);
     // No mnemonics: the edit boxes' menus already give P, U, R and T to their own entries.
-    pause_ = new QAction(tr("Pause"), this);
+    pause_ = new QAction(this);
     pause_->setShortcuts(keys.Pause);
     // Each answers within the panel's failure boundary, as every handler of the program does.
     // A report belongs to the window whose menu or key asked for it.
@@ -28,16 +30,19 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
         };
     };
     connect(pause_, &QAction::triggered, this, handle(&RunControl::TogglePause));
-    step_ = new QAction(tr("Step one frame"), this);
+    step_ = new QAction(this);
     step_->setShortcuts(keys.Step);
     connect(step_, &QAction::triggered, this, handle(&RunControl::Step));
-    stop_ = new QAction(tr("Stop"), this);
+    stop_ = new QAction(this);
     stop_->setShortcuts(keys.Stop);
     connect(stop_, &QAction::triggered, this, handle(&RunControl::Stop));
     for (QAction* action : {pause_, step_, stop_}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window.addAction(action);
     }
+    // A dialog of the window, such as the projection's, is a window of its own, where the
+    // window's keys would not reach; the pause's keys work there too, as they do in the window.
+    window.installEventFilter(this);
     connect(&control_, &RunControl::Changed, this, &RunControlActions::Follow);
     Follow();
 }
@@ -50,13 +55,24 @@ void RunControlActions::AddTo(QMenu& menu) const {
     menu.addActions({place_, pause_, step_, stop_});
 }
 
+bool RunControlActions::eventFilter(QObject* watched, QEvent* event) {
+    // A child is polished once it is whole, before it is first shown.
+    if (event->type() == QEvent::ChildPolished) {
+        auto* dialog = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child());
+        if (dialog != nullptr && !dialog->actions().contains(pause_))
+            dialog->addAction(pause_);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void RunControlActions::Follow() {
     // Without a run the keys fall through to the window as if these actions were not there.
-    const bool running = control_.IsRunning() && !control_.Stopping();
-    const bool paused = running && control_.IsPaused();
-    place_->setText(control_.PlaceLine());
-    pause_->setText(paused ? tr("Resume") : tr("Pause"));
-    pause_->setEnabled(running);
-    step_->setEnabled(paused);
-    stop_->setEnabled(running);
+    const RunControls::Menu menu = control_.Controls().RunMenu();
+    place_->setText(QString::fromStdString(menu.Line));
+    pause_->setText(QString::fromStdString(menu.Pause));
+    step_->setText(QString::fromStdString(menu.Step));
+    stop_->setText(QString::fromStdString(menu.Stop));
+    pause_->setEnabled(menu.CanPause);
+    step_->setEnabled(menu.CanStep);
+    stop_->setEnabled(menu.CanStop);
 }

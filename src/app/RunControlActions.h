@@ -28,6 +28,9 @@ public:
     // disabled; without a run the menu stays as it was.
     void AddTo(QMenu& menu) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Follow();
 

@@ -12,6 +12,7 @@
 #include "PanelScene.h"
 #include "RunControl.h"
 #include "RunControlActions.h"
+#include "RunFollower.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
 
@@ -76,6 +77,7 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
                                          {{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)},
                                           {QKeySequence(Qt::Key_Period), QKeySequence(Qt::Key_Right)},
                                           {QKeySequence(Qt::Key_Escape)}});
+    new RunFollower(view_, Control_Panel->Runs());
 
     view_.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&view_, &QWidget::customContextMenuRequested, this,

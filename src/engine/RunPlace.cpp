@@ -82,6 +82,14 @@ std::string RunPlace::Description() const {
     return "Box at " + Of(Picture) + ", " + PhaseWords(Phase) + ", " + Steps(*this);
 }
 
+std::string RunPlace::Words() const {
+    if (Ended)
+        return Of(Picture) + ", the run's end";
+    if (Phase == 0)
+        return Of(Picture) + ", axes alone";
+    return Of(Picture) + ", " + PhaseWords(Phase) + ", " + Steps(*this);
+}
+
 std::string RunPlace::FaultDescription(const RunStage& stage) {
     static const std::string stopped = "Run stopped by a fault";
     switch (stage.Now) {

@@ -27,6 +27,10 @@ struct RunPlace {
     // What the picture shows, in words: "Axes alone", "Box at picture 120 of 334, turning about
     // the x axis, step 86 of 100", "Run ended: axes and the start box".
     std::string Description() const;
+    // The picture's place in the words of a description, for a sentence that says what the run
+    // does there: "picture 120 of 334, turning about the x axis, step 86 of 100", "picture 1 of
+    // 334, axes alone", "picture 334 of 334, the run's end".
+    std::string Words() const;
 
     // What the picture shows when a run stopped on a fault at stage, in the same words:
     // "Run stopped by a fault at picture 120 of 334, turning about the x axis, step 86 of 100".

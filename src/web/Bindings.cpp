@@ -47,6 +47,8 @@ val StepObject(const WebProgram::Step& step) {
     object.set("field", step.Field);
     object.set("depth", step.Depth);
     object.set("description", step.Description);
+    object.set("caption", step.Caption);
+    object.set("announcement", step.Announcement);
     return object;
 }
 
@@ -69,8 +71,35 @@ val Start(WebProgram& program, const val& texts, int speed) {
     return StepObject(program.Start(TypedScene(texts, speed)));
 }
 
-val Tick(WebProgram& program) {
-    return StepObject(program.Tick());
+val Tick(WebProgram& program, int milliseconds) {
+    return StepObject(program.Tick(milliseconds));
+}
+
+val TogglePause(WebProgram& program) {
+    return StepObject(program.TogglePause());
+}
+
+val StepFrame(WebProgram& program) {
+    return StepObject(program.StepFrame());
+}
+
+val Stop(WebProgram& program) {
+    return StepObject(program.Stop());
+}
+
+// The run controls' part of the view's menu: shown only while a run is on.
+val RunMenu(const WebProgram& program) {
+    const RunControls::Menu menu = program.RunMenu();
+    val object = val::object();
+    object.set("shown", menu.Shown);
+    object.set("line", menu.Line);
+    object.set("pause", menu.Pause);
+    object.set("step", menu.Step);
+    object.set("stop", menu.Stop);
+    object.set("canPause", menu.CanPause);
+    object.set("canStep", menu.CanStep);
+    object.set("canStop", menu.CanStop);
+    return object;
 }
 
 val Pixels(WebProgram& program) {
@@ -167,6 +196,10 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .constructor<>()
         .function("start", &Start)
         .function("tick", &Tick)
+        .function("togglePause", &TogglePause)
+        .function("stepFrame", &StepFrame)
+        .function("stop", &Stop)
+        .function("runMenu", &RunMenu)
         .function("exit", &WebProgram::Exit)
         .function("depth", &WebProgram::Depth)
         .function("pixels", &Pixels)

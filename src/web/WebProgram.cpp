@@ -23,48 +23,106 @@ std::optional<SceneFieldFailure> WebProgram::Read(const Scene& typed, SceneNumbe
 }
 
 WebProgram::Step WebProgram::Start(const Scene& typed) {
-    // At the bound a Start does nothing at all, not even read the fields, as on the desktop.
-    if (Depth() >= RunStack::MaxDepth)
-        return {Step::Refused, {}, -1, Depth(), {}};
+    // At the bound, or while a stop unwinds the runs, a Start does nothing at all, not even
+    // read the fields, as on the desktop.
+    if (!controls_.MayStart())
+        return Unchanged(Step::Refused);
     SceneNumbers numbers;
-    if (const auto failure = Read(typed, numbers))
-        return {Step::Refused, WithFullStop(failure->Report), failure->Field, Depth(), {}};
+    if (const auto failure = Read(typed, numbers)) {
+        Step step = Unchanged(Step::Refused);
+        step.Message = WithFullStop(failure->Report);
+        step.Field = failure->Field;
+        return step;
+    }
     hosts_.push_back(std::make_unique<SceneHost>(numbers));
-    return After(runs_.Start(*hosts_.back()));
+    return After(runs_.Start(*hosts_.back()), true);
 }
 
-WebProgram::Step WebProgram::Tick() {
+WebProgram::Step WebProgram::Tick(int milliseconds) {
+    clock_ += milliseconds;
+    words_.SayDue(clock_);
+    if (!controls_.IsRunning() || !controls_.FrameMayGo(true))
+        return Unchanged();
     return After(runs_.Tick());
 }
 
-WebProgram::Step WebProgram::After(RunStack::Outcome outcome) {
+WebProgram::Step WebProgram::TogglePause() {
+    controls_.TogglePause();
+    return Unchanged();
+}
+
+WebProgram::Step WebProgram::StepFrame() {
+    if (!controls_.Step())
+        return Unchanged();
+    // Nothing blocks here: the frame asked for goes at once, and the run stays paused.
+    Step step = Unchanged();
+    while (controls_.StepPending() && controls_.FrameMayGo(false))
+        step = After(runs_.Tick());
+    return step;
+}
+
+WebProgram::Step WebProgram::Stop() {
+    if (!controls_.Stop())
+        return Unchanged();
+    // The stack has no waits to unwind: every run ends here, and the picture stays as it is.
+    const std::string announcement = controls_.TakeAnnouncement();
+    Unwind();
+    Step step = Unchanged();
+    step.Announcement = announcement;
+    return step;
+}
+
+void WebProgram::Unwind() {
+    runs_.Abandon();
+    hosts_.clear();
+    while (controls_.IsRunning())
+        controls_.Abandoned();
+}
+
+WebProgram::Step WebProgram::Unchanged(Step::Outcome outcome) {
+    Step step;
+    step.What = outcome;
+    step.Depth = Depth();
+    words_.Describe(controls_.Description(), clock_);
+    step.Description = words_.Said();
+    step.Caption = controls_.Caption();
+    step.Announcement = controls_.TakeAnnouncement();
+    return step;
+}
+
+WebProgram::Step WebProgram::After(RunStack::Outcome outcome, bool started) {
     // The hosts of runs that ended or faulted go with them.
     hosts_.resize(static_cast<std::size_t>(runs_.Depth()));
-    Step step;
-    step.Depth = Depth();
+    Step::Outcome what = Step::Idle;
     switch (outcome) {
     case RunStack::Outcome::Waiting:
-        step.What = Step::Waiting;
-        step.Description = RunPlace::Waiting(runs_.Innermost().Stage()).Description();
+        what = Step::Waiting;
+        if (started)
+            controls_.Began(runs_.Innermost());
+        controls_.Waiting();
         break;
     case RunStack::Outcome::Ended:
-        step.What = Step::Ended;
-        step.Description = RunPlace::AfterRun().Description();
+        what = Step::Ended;
+        controls_.Ended();
         break;
-    case RunStack::Outcome::Faulted: {
-        const RunStackFault& fault = runs_.LastFault();
-        step.What = Step::Faulted;
-        step.Message = WithFullStop(fault.Cause.Message(fault.Text));
-        step.Field = fault.Cause.Field;
-        step.Description = RunPlace::FaultDescription(fault.Stage);
+    case RunStack::Outcome::Faulted:
+        what = Step::Faulted;
+        if (started)
+            controls_.FaultedBeforeWaiting(runs_.LastFault().Stage);
+        else
+            controls_.Faulted(runs_.LastFault().Stage);
         break;
-    }
     case RunStack::Outcome::Refused:
-        step.What = Step::Refused;
+        what = Step::Refused;
         break;
     case RunStack::Outcome::Idle:
-        step.What = Step::Idle;
         break;
+    }
+    Step step = Unchanged(what);
+    if (what == Step::Faulted) {
+        const RunStackFault& fault = runs_.LastFault();
+        step.Message = WithFullStop(fault.Cause.Message(fault.Text));
+        step.Field = fault.Cause.Field;
     }
     return step;
 }

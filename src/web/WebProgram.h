@@ -5,6 +5,8 @@
 // nothing here blocks, so each call returns to the browser at once.
 
 #include "AnimationRun.h"
+#include "DescriptionThrottle.h"
+#include "RunControls.h"
 #include "RunStack.h"
 #include "Scene.h"
 #include "SceneFile.h"
@@ -28,7 +30,10 @@ public:
         std::string Message;     // the report to show, for a refused field or a fault
         int Field = -1;          // the field to focus after the report; -1 when none
         int Depth = 0;           // runs under way after the step
-        std::string Description; // what the picture shows now, in words
+        std::string Description; // what the picture shows now, in words, at the throttle's pace
+        std::string Caption;     // the view's caption
+        // A pause, resume, step or stop to tell a screen reader, or nothing.
+        std::string Announcement;
     };
     // A file's bytes, or the report that refuses them.
     struct FileResult {
@@ -49,13 +54,18 @@ public:
     // Reads and checks every field first, so a refused Start changes nothing; then pushes a run on
     // the panel's texts and speed, and the projection of the last scene opened.
     Step Start(const Scene& typed);
-    // One expiry of the timer: the innermost run's next frame, its end, or its fault.
-    Step Tick();
+    // One expiry of the timer, `milliseconds` after the one before: the innermost run's next
+    // frame, its end, or its fault; nothing while it is paused. The timer is the clock of the
+    // picture's words.
+    Step Tick(int milliseconds);
+    // The run controls: Pause or Resume the innermost run, Step one frame of it while paused,
+    // Stop every run at once.
+    Step TogglePause();
+    Step StepFrame();
+    Step Stop();
     // Ends every run at once, drawing nothing more.
-    void Exit() {
-        runs_.Abandon();
-        hosts_.clear();
-    }
+    void Exit() { Unwind(); }
+    RunControls::Menu RunMenu() const { return controls_.RunMenu(); }
     int Depth() const { return runs_.Depth(); }
 
     // The picture as RGBA rows for the page's canvas, made anew at each call.
@@ -86,7 +96,11 @@ private:
 
     // The typed scene with this program's projection, read as "Start" reads it.
     std::optional<SceneFieldFailure> Read(const Scene& typed, SceneNumbers& numbers) const;
-    Step After(RunStack::Outcome outcome);
+    // Tells the controls what the stack did, and the face what to show.
+    Step After(RunStack::Outcome outcome, bool started = false);
+    // The step the face shows when no frame was drawn.
+    Step Unchanged(Step::Outcome outcome = Step::Idle);
+    void Unwind();
     Opening Opened(std::string_view name, const SceneFileReading& reading);
 
     ViewEngine view_;
@@ -94,6 +108,9 @@ private:
     TBox newBox_;
     std::vector<std::unique_ptr<SceneHost>> hosts_; // one for each run on the stack, outliving it
     RunStack runs_;
+    RunControls controls_;
+    DescriptionThrottle words_{RunControls::EmptyPicture};
+    int64_t clock_ = 0; // the timer's milliseconds so far
     SceneProjection projection_;
     std::vector<uint8_t> rgba_;
 };

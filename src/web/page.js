@@ -148,6 +148,7 @@
   function timerExpired() {
     if (program === null || ended)
       return;
+    const elapsed = interval; // since the expiry before, on the timer's own clock
     const wanted = module.WebProgram.timerInterval(speed());
     if (wanted !== interval) {
       interval = wanted;
@@ -156,10 +157,10 @@
     }
     if (reportOpen())
       return;
-    const step = program.tick();
-    if (step.outcome === "idle")
-      return;
-    paint();
+    // An idle tick draws nothing, but its time may be due for the picture's newest words.
+    const step = program.tick(elapsed);
+    if (step.outcome !== "idle")
+      paint();
     showStep(step);
   }
 
@@ -176,6 +177,7 @@
 
   function showStep(step) {
     describe(step.description);
+    showRunState(step);
     if (step.outcome === "faulted" || (step.outcome === "refused" && step.message))
       report(step.message, step.field);
   }
@@ -202,6 +204,74 @@
     const notice = byId("Ended");
     notice.hidden = false;
     notice.focus();
+  }
+
+  // ---- The run controls ----
+
+  // Pause and Resume, Step one frame and Stop: the program decides what each does now, and
+  // whether it does anything at all.
+  function controlRuns(command) {
+    if (program === null || ended || reportOpen())
+      return;
+    const step = program[command]();
+    if (step.outcome !== "idle")
+      paint();
+    showStep(step);
+  }
+
+  function runMenu() {
+    return program !== null && !ended ? program.runMenu() : { shown: false };
+  }
+
+  // The view's caption says where a paused run stands; a screen reader hears each control's
+  // effect wherever its focus is.
+  function showRunState(step) {
+    const caption = byId("ViewCaption");
+    if (step.caption && caption.textContent !== step.caption)
+      caption.textContent = step.caption;
+    if (step.announcement)
+      byId("RunStatus").textContent = step.announcement;
+    if (menuOpen())
+      showRunMenu();
+  }
+
+  // The menu's run controls, after a line that says where the run is, while a run is on.
+  function showRunMenu() {
+    const menu = runMenu();
+    for (const part of byId("ViewMenu").querySelectorAll(".run-control"))
+      part.hidden = !menu.shown;
+    if (!menu.shown)
+      return;
+    byId("RunPlace").textContent = menu.line;
+    const items = { PauseRun: [menu.pause, menu.canPause], StepRun: [menu.step, menu.canStep], StopRun: [menu.stop, menu.canStop] };
+    for (const [id, [text, enabled]] of Object.entries(items)) {
+      const item = byId(id);
+      item.textContent = text;
+      item.setAttribute("aria-disabled", String(!enabled));
+    }
+  }
+
+  // Ctrl+P and Pause anywhere on the page, as in both of the desktop's windows; ".", Right and
+  // Escape only on the picture, since the panel keeps them for typing. A key whose control
+  // can do nothing now is left to the browser.
+  function runKeys(event) {
+    if (event.altKey || event.metaKey || event.defaultPrevented)
+      return;
+    const menu = runMenu();
+    let command = null;
+    let enabled = false;
+    if ((event.key === "p" || event.key === "P") && event.ctrlKey && !event.shiftKey)
+      [command, enabled] = ["togglePause", menu.canPause];
+    else if (event.key === "Pause" && !event.ctrlKey)
+      [command, enabled] = ["togglePause", menu.canPause];
+    else if (event.target === byId("Image") && !event.ctrlKey && (event.key === "." || event.key === "ArrowRight"))
+      [command, enabled] = ["stepFrame", menu.canStep];
+    else if (event.target === byId("Image") && !event.ctrlKey && event.key === "Escape")
+      [command, enabled] = ["stop", menu.canStop];
+    if (command === null || !enabled || reportOpen())
+      return;
+    event.preventDefault();
+    controlRuns(command);
   }
 
   // ---- The report ----
@@ -577,6 +647,11 @@
     return Array.from(byId("ViewMenu").querySelectorAll('[role="menuitem"]'));
   }
 
+  // The items the keyboard moves through: shown, and not the run's place line.
+  function navigableItems() {
+    return menuItems().filter((item) => !item.hidden && item.id !== "RunPlace");
+  }
+
   function menuOpen() {
     return !byId("ViewMenu").hidden;
   }
@@ -585,6 +660,7 @@
     if (program === null || ended || reportOpen())
       return;
     const menu = byId("ViewMenu");
+    showRunMenu();
     menu.hidden = false;
     // Inside the window: a menu opened near the right or bottom edge opens leftwards or upwards.
     const size = menu.getBoundingClientRect();
@@ -594,7 +670,7 @@
     menu.style.top = `${top}px`;
     if (byKeys)
       menuOpenedByKeys = performance.now();
-    menuItems()[0].focus();
+    navigableItems()[0].focus();
   }
 
   function closeMenu(backToPicture) {
@@ -612,7 +688,7 @@
   }
 
   function menuKeys(event) {
-    const items = menuItems();
+    const items = navigableItems();
     const at = items.indexOf(document.activeElement);
     const moveTo = (index) => items[(index + items.length) % items.length].focus();
     switch (event.key) {
@@ -651,6 +727,9 @@
     OpenScene: () => byId("SceneFile").click(),
     SaveScene: withCharacters(saveScene),
     CopyLink: withCharacters(copyLink),
+    PauseRun: () => controlRuns("togglePause"),
+    StepRun: () => controlRuns("stepFrame"),
+    StopRun: () => controlRuns("stop"),
   };
 
   // ---- Touch, narrow screens and full screen ----
@@ -899,6 +978,7 @@
       });
     });
     byId("Start_Button").addEventListener("click", withCharacters(startRun));
+    document.addEventListener("keydown", runKeys);
     byId("Exit_Button").addEventListener("click", exitProgram);
 
     const bar = byId("TrackBar1");
@@ -932,6 +1012,8 @@
           item.focus();
       });
       item.addEventListener("click", () => {
+        if (!MENU_ACTIONS[item.id] || item.getAttribute("aria-disabled") === "true")
+          return; // the run's place line, or a control that can do nothing now
         closeMenu(true);
         MENU_ACTIONS[item.id]();
       });

@@ -159,8 +159,8 @@ private slots:
         QVERIFY(outcome.Report.ViewShownAtEnd); // closing it only asked the program to end
     }
 
-    // A paused run keeps both meanings: "Exit" ends the program at once, and closing the view
-    // window lets the runs finish, then ends it.
+    // A paused run is no run the user wants finished: "Exit" and closing the view window both
+    // end the program at once, without another frame.
     void endingWhilePaused() {
         const ChildOutcome exited = RunProgramInChild(Request::Exit, 5, 3);
         QVERIFY(exited.ExitedNormally && exited.Reported);
@@ -171,9 +171,11 @@ private slots:
         const ChildOutcome closed = RunProgramInChild(Request::CloseViewWindow, 5, 3);
         QVERIFY(closed.ExitedNormally && closed.Reported);
         QCOMPARE(closed.Report.ProgramResult, 0);
-        QVERIFY(closed.Report.Ticks > 333); // the paused ticks besides the run's own
-        QVERIFY(closed.Report.RunCompleted);
-        QVERIFY(closed.Report.ViewShownAtEnd);
+        QVERIFY(closed.Report.Ticks <= closed.Report.TicksAtRequest + 1); // a tick already due at most
+        QVERIFY(!closed.Report.RasterChangedAfterRequest);
+        QVERIFY(!closed.Report.BoxChangedAfterRequest);
+        QVERIFY(!closed.Report.RunCompleted);
+        QVERIFY(closed.Report.ViewShownAtEnd); // closing it only asked the program to end
     }
 
     void endingWithNoRun_data() {

@@ -6,17 +6,23 @@
 #include "AppTestSupport.h"
 
 #include "AnimationRun.h"
+#include "PanelProjection.h"
 #include "PanelScene.h"
+#include "PictureNarrator.h"
 #include "PictureSequence.h"
+#include "ProjectionDialog.h"
 #include "Raster.h"
 #include "RunControl.h"
+#include "RunControlActions.h"
 #include "RunExport.h"
 #include "ViewActions.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +60,11 @@ QStringList ViewMenuEntries(QStringList* disabled = nullptr) {
     }
     menu->close();
     return entries;
+}
+
+// The description a screen reader reads of a control.
+QString DescriptionOf(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
 }
 
 // Collects what went wrong inside the run, to report it once the run is over.
@@ -445,6 +456,136 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll() == MakeRunGif(ReadPanelScene(*Control_Panel)));
+    }
+
+    // The picture's words say whether the run is paused or stopped, in the export's numbering.
+    void pictureSaysPausedAndStopped() {
+        PictureNarrator::OfView()->SetInterval(0);
+        QString paused, stopped;
+        TickDriver driver([&](int tick) {
+            if (tick == 60)
+                Runs().Pause();
+            if (tick == 61) {
+                paused = PictureNarrator::OfView()->Description();
+                Runs().Stop();
+                stopped = PictureNarrator::OfView()->Description();
+            }
+        });
+        Control_Panel->Start_Button->click();
+        QCOMPARE(paused,
+                 QStringLiteral("Paused at picture 60 of 334, turning about the x axis, step 26 of 100"));
+        QCOMPARE(stopped,
+                 QStringLiteral("Stopped at picture 60 of 334, turning about the x axis, step 26 of 100"));
+        QCOMPARE(PictureNarrator::OfView()->Description(), stopped);
+    }
+
+    // Once a run started during a pause has drawn its own picture, the caption and the words of
+    // the paused run say that the picture is no longer its picture of that number.
+    void aNestedRunOverAPausedOneIsSaid() {
+        PictureNarrator::OfView()->SetInterval(0);
+        const QString place = QStringLiteral("picture 13 of 334 (shifting, step 12 of 33)");
+        const QString drawnOver = QStringLiteral(", with the picture of a run started inside it");
+        QString captionBefore, captionAfter, wordsAfter, menuAfter;
+        TickDriver driver([&](int tick) {
+            if (tick == 13) {
+                Runs().Pause();
+                captionBefore = Draw3D->windowTitle();
+            }
+            if (tick == 20)
+                PostToEventLoop([&] {
+                    Control_Panel->Start_Button->click();
+                    captionAfter = Draw3D->windowTitle();
+                    wordsAfter = PictureNarrator::OfView()->Description();
+                    menuAfter = Runs().PlaceLine();
+                    Runs().Stop();
+                });
+        });
+        Control_Panel->Start_Button->click();
+        QCOMPARE(captionBefore, QStringLiteral("Vexlar – paused at ") + place);
+        QCOMPARE(captionAfter, QStringLiteral("Vexlar – paused at ") + place + drawnOver);
+        QCOMPARE(wordsAfter,
+                 QStringLiteral("Paused at picture 13 of 334, shifting, step 12 of 33") + drawnOver);
+        QCOMPARE(menuAfter, QStringLiteral("Paused at ") + place + drawnOver);
+    }
+
+    // Pause, resume, step and stop are told where the keyboard focus is: here an edit box of
+    // the panel, while the view window that says it in its caption is not active. A reader
+    // speaks a new description of the control it is on; the edit box has its own words back
+    // once the focus leaves it.
+    void runControlsAreToldWhereTheFocusIs() {
+        QLineEdit* field = Control_Panel->EditA2;
+        const QString ownWords = DescriptionOf(field);
+        Control_Panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        field->setFocus();
+        RunControlActions* panelControls = Control_Panel->findChild<RunControlActions*>();
+        QVERIFY(panelControls != nullptr);
+        QAction* stop = nullptr;
+        QAction* step = nullptr;
+        for (QAction* action : panelControls->findChildren<QAction*>()) {
+            if (action->text() == QStringLiteral("Stop"))
+                stop = action;
+            if (action->text() == QStringLiteral("Step one frame"))
+                step = action;
+        }
+        QVERIFY(stop != nullptr && step != nullptr);
+        QStringList told;
+        QString afterLeaving;
+        TickDriver driver([&](int tick) {
+            if (tick == 5) {
+                QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier);
+                told << DescriptionOf(field);
+            }
+            if (tick == 6)
+                step->trigger();
+            if (tick == 7) {
+                told << DescriptionOf(field);
+                QTest::keyClick(field, Qt::Key_Pause);
+                told << DescriptionOf(field);
+            }
+            if (tick == 9) {
+                stop->trigger();
+                told << DescriptionOf(field);
+                Control_Panel->EditA3->setFocus();
+                afterLeaving = DescriptionOf(field);
+            }
+        });
+        Control_Panel->Start_Button->click();
+        QCOMPARE(told, (QStringList{QStringLiteral("Paused at picture 5 of 334 (shifting, step 4 of 33)"),
+                                    QStringLiteral("Paused at picture 6 of 334 (shifting, step 5 of 33)"),
+                                    QStringLiteral("Resumed at picture 6 of 334 (shifting, step 5 of 33)"),
+                                    QStringLiteral("Stopped at picture 8 of 334 (shifting, step 7 of 33)")}));
+        QCOMPARE(afterLeaving, ownWords);
+    }
+
+    // The projection dialog is a window of its own over the panel; Ctrl+P and Pause pause and
+    // resume the run there as they do in the panel.
+    void pauseKeysWorkInTheProjectionDialog() {
+        QPointer<ProjectionDialog> dialog;
+        Findings findings;
+        TickDriver driver([&](int tick) {
+            if (tick == 5)
+                PostToEventLoop([&] {
+                    dialog = ProjectionOf(*Control_Panel).OpenDialog(ProjectionChoice::Central);
+                    dialog->activateWindow();
+                });
+            if (tick == 8) {
+                findings.Check(QApplication::activeWindow() == dialog,
+                               QStringLiteral("the dialog is not active"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+                findings.Check(Runs().IsPaused(), QStringLiteral("Ctrl+P in the dialog did not pause"));
+            }
+            if (tick == 12) {
+                findings.Check(Runs().IsPaused() && Runs().Place().Picture == 8,
+                               QStringLiteral("the run did not stay paused at picture 8"));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Pause);
+                findings.Check(!Runs().IsPaused(), QStringLiteral("Pause in the dialog did not resume"));
+                dialog->reject();
+            }
+        });
+        Control_Panel->Start_Button->click();
+        QVERIFY2(findings.Faults.isEmpty(), qPrintable(findings.Text()));
+        QVERIFY(dialog.isNull() || !dialog->isVisible());
     }
 
 private:

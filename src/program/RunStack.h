@@ -6,6 +6,7 @@
 
 #include "AnimationRun.h"
 #include "Arithmetic.h"
+#include "RunControls.h"
 #include "RunFaultCause.h"
 
 #include <memory>
@@ -25,9 +26,8 @@ struct RunStackFault {
 
 class RunStack {
 public:
-    // Past this many runs at once a Start does nothing: a held key would otherwise stack runs
-    // without end. The view window keeps the same bound.
-    static constexpr int MaxDepth = 32;
+    // Past this many runs at once a Start does nothing, as on the desktop.
+    static constexpr int MaxDepth = RunControls::MaxNesting;
 
     enum class Outcome {
         Waiting, // the innermost run stands at a wait: its picture is the one to show

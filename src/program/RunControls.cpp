@@ -1,0 +1,181 @@
+// The runs' pause, step and stop, and the words both faces show for them.
+
+#include "RunControls.h"
+
+#include "AnimationRun.h"
+
+#include <algorithm>
+#include <cassert>
+
+const std::string RunControls::ViewCaption = "Vexlar";
+const std::string RunControls::EmptyPicture = "Empty picture";
+
+void RunControls::Began(const AnimationRun& run) {
+    runs_.push_back({&run});
+}
+
+void RunControls::Pop() {
+    assert(!runs_.empty());
+    runs_.pop_back();
+    if (runs_.empty())
+        stopping_ = false;
+}
+
+void RunControls::Ended() {
+    Pop();
+    // The run below waits on with the picture the ended one kept.
+    description_ = runs_.empty() ? RunPlace::AfterRun().Description() : InnermostDescription();
+}
+
+void RunControls::Faulted(const RunStage& stage) {
+    Pop();
+    FaultedBeforeWaiting(stage);
+}
+
+void RunControls::FaultedBeforeWaiting(const RunStage& stage) {
+    // A run reads its scene before it clears the picture: a fault there leaves it as it was.
+    if (stage.Now != RunStage::Setting)
+        DrawOverRunsBelow(runs_.size());
+    description_ = RunPlace::FaultDescription(stage);
+}
+
+void RunControls::DrawOverRunsBelow(std::size_t count) {
+    for (std::size_t run = 0; run < count; ++run)
+        runs_[run].DrawnOver = true;
+}
+
+void RunControls::Abandoned() {
+    Pop();
+}
+
+void RunControls::Waiting() {
+    assert(!runs_.empty());
+    // The innermost run's picture is on the screen: whatever the runs below showed is gone.
+    DrawOverRunsBelow(runs_.size() - 1);
+    Record& innermost = runs_.back();
+    description_ = InnermostDescription();
+    if (innermost.Stepped) {
+        innermost.Stepped = false;
+        announcement_ = PlaceLine();
+    }
+}
+
+bool RunControls::FrameMayGo(bool ticked) {
+    assert(!runs_.empty());
+    Record& innermost = runs_.back();
+    if (!innermost.Paused)
+        return ticked;
+    if (innermost.Steps == 0)
+        return false;
+    --innermost.Steps;
+    innermost.Stepped = true;
+    return true;
+}
+
+bool RunControls::StepPending() const {
+    return IsPaused() && runs_.back().Steps > 0;
+}
+
+bool RunControls::Pause() {
+    if (runs_.empty() || stopping_ || runs_.back().Paused)
+        return false;
+    runs_.back().Paused = true;
+    description_ = InnermostDescription();
+    announcement_ = PlaceLine();
+    return true;
+}
+
+bool RunControls::Resume() {
+    if (!IsPaused())
+        return false;
+    runs_.back().Paused = false;
+    runs_.back().Steps = 0;
+    description_ = InnermostDescription();
+    announcement_ = "Resumed at " + Place().Text() + DrawnOverNote();
+    return true;
+}
+
+bool RunControls::TogglePause() {
+    return IsPaused() ? Resume() : Pause();
+}
+
+bool RunControls::Step() {
+    if (!IsPaused() || stopping_)
+        return false;
+    ++runs_.back().Steps;
+    return true;
+}
+
+bool RunControls::Stop() {
+    if (runs_.empty() || stopping_)
+        return false;
+    stopping_ = true;
+    description_ = "Stopped at " + Place().Words() + DrawnOverNote();
+    announcement_ = "Stopped at " + Place().Text() + DrawnOverNote();
+    return true;
+}
+
+bool RunControls::ResumeAll() {
+    const bool innermostPaused = IsPaused();
+    for (Record& run : runs_) {
+        run.Paused = false;
+        run.Steps = 0;
+    }
+    if (innermostPaused)
+        description_ = InnermostDescription();
+    return innermostPaused;
+}
+
+RunPlace RunControls::Place() const {
+    if (runs_.empty())
+        return RunPlace::AfterRun();
+    // Only a wait lets the faces ask, and a run waits in its frames; before its first wait the
+    // screen is about to show the set-up's picture.
+    return RunPlace::Waiting(std::max(1, runs_.back().Run->Stage().FrameOfRun));
+}
+
+std::string RunControls::DrawnOverNote() const {
+    if (runs_.empty() || !runs_.back().DrawnOver)
+        return {};
+    return ", with the picture of a run started inside it";
+}
+
+std::string RunControls::PlaceLine() const {
+    if (runs_.empty())
+        return {};
+    return (IsPaused() ? "Paused at " : "Running at ") + Place().Text() + DrawnOverNote();
+}
+
+std::string RunControls::Caption() const {
+    // A stop unwinds the runs below the innermost; none of them shows a pause on the way.
+    if (!IsPaused() || stopping_)
+        return ViewCaption;
+    return ViewCaption + " – paused at " + Place().Text() + DrawnOverNote();
+}
+
+RunControls::Menu RunControls::RunMenu() const {
+    Menu menu;
+    menu.Shown = IsRunning();
+    menu.Line = PlaceLine();
+    const bool running = IsRunning() && !stopping_;
+    menu.Pause = running && IsPaused() ? "Resume" : "Pause";
+    menu.Step = "Step one frame";
+    menu.Stop = "Stop";
+    menu.CanPause = running;
+    menu.CanStep = running && IsPaused();
+    menu.CanStop = running;
+    return menu;
+}
+
+std::string RunControls::InnermostDescription() const {
+    const RunPlace place = Place();
+    if (IsPaused())
+        return "Paused at " + place.Words() + DrawnOverNote();
+    return place.Description() + DrawnOverNote();
+}
+
+std::string RunControls::TakeAnnouncement() {
+    std::string taken;
+    taken.swap(announcement_);
+    return taken;
+}
