@@ -1,7 +1,11 @@
 // The program as the page's script sees it: plain objects, arrays and byte arrays in, the same
 // out, through embind.
 
+#include "NumberTextReport.h"
+#include "PanelTable.h"
+#include "ProgramConstants.h"
 #include "SceneFile.h"
+#include "SpeedWords.h"
 #include "WebProgram.h"
 
 #include <emscripten/bind.h>
@@ -138,4 +142,35 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .class_function("timerInterval", &TimerInterval)
         .class_function("version", &Version)
         .class_function("maxSceneFileSize", &MaxSceneBytes);
+}
+
+// ---- The panel's words, numbers and text rules, as the desktop's panel has them ----
+
+namespace {
+
+val ProjectionLineRect() {
+    val rect = val::object();
+    rect.set("left", ::ProjectionLineRect.Left);
+    rect.set("top", ::ProjectionLineRect.Top);
+    rect.set("width", ::ProjectionLineRect.Width);
+    rect.set("height", ::ProjectionLineRect.Height);
+    return rect;
+}
+
+int FirstInterval() {
+    return FirstTimerInterval;
+}
+
+int NarrowestSpacing() {
+    return NarrowestLetterSpacing;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(vexlar_panel) {
+    emscripten::function("speedWords", &SpeedWords);
+    emscripten::function("firstTimerInterval", &FirstInterval);
+    emscripten::function("projectionLineRect", &ProjectionLineRect);
+    emscripten::function("narrowestLetterSpacing", &NarrowestSpacing);
+    emscripten::function("withFullStop", &WithFullStop);
 }

@@ -5,6 +5,7 @@
 // nothing here blocks, so each call returns to the browser at once.
 
 #include "AnimationRun.h"
+#include "ProgramConstants.h"
 #include "RunStack.h"
 #include "Scene.h"
 #include "SceneRunHost.h"
@@ -18,7 +19,7 @@
 
 class WebProgram {
 public:
-    static constexpr int PictureSize = 500;
+    static constexpr int PictureSize = ::PictureSize;
 
     // What a Start or a tick did.
     struct Step {
