@@ -89,7 +89,8 @@ void NamePanelControls(TControl_Panel& panel) {
     // say which way is fast, so they label the bar with "Speed".
     new PanelGrouping(panel);
     for (const PanelRow& row : PanelRows)
-        FormControl<QLabel>(panel, row.LabelWidget)->setBuddy(fields[static_cast<std::size_t>(row.FirstField)]);
+        FormControl<QLabel>(panel, row.LabelWidget)
+            ->setBuddy(fields[static_cast<std::size_t>(row.FirstField)]);
     for (const std::string_view label : PanelSpeedBar.LabelWidgets)
         FormControl<QLabel>(panel, label)->setBuddy(bar);
 

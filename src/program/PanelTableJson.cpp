@@ -79,8 +79,9 @@ std::string PanelTableJson(std::string_view version) {
                                Member("fields", Array(Range(row.FirstField, row.FieldCount)))}));
     std::vector<std::string> groups;
     for (const PanelGroup& group : PanelGroups)
-        groups.push_back(Object({Member("widget", Text(group.HeadingWidget)), Member("text", Text(group.Heading)),
-                                 Member("rows", Array(Range(group.FirstRow, group.RowCount)))}));
+        groups.push_back(
+            Object({Member("widget", Text(group.HeadingWidget)), Member("text", Text(group.Heading)),
+                    Member("rows", Array(Range(group.FirstRow, group.RowCount)))}));
     std::vector<std::string> speedLabels;
     for (const std::string_view label : PanelSpeedBar.LabelWidgets)
         speedLabels.push_back(Text(label));
@@ -95,16 +96,17 @@ std::string PanelTableJson(std::string_view version) {
                Member("fields", Array(fields)),
                Member("rows", Array(rows)),
                Member("groups", Array(groups)),
-               Member("hint", Object({Member("widget", Text(NumberHintWidget)), Member("text", Text(NumberHint))})),
-               Member("version",
-                      Object({Member("widget", Text(VersionWidget)), Member("tip", Text(VersionTip(version)))})),
-               Member("speedBar", Object({Member("widget", Text(PanelSpeedBar.Widget)),
-                                          Member("name", Text(PanelSpeedBar.Name)),
-                                          Member("labels", Array(speedLabels)),
-                                          Member("minimum", Number(PanelSpeedBar.Minimum)),
-                                          Member("maximum", Number(PanelSpeedBar.Maximum)),
-                                          Member("value", Number(PanelSpeedBar.Initial)),
-                                          Member("words", Array(speedWords))})),
+               Member("hint",
+                      Object({Member("widget", Text(NumberHintWidget)), Member("text", Text(NumberHint))})),
+               Member("version", Object({Member("widget", Text(VersionWidget)),
+                                         Member("tip", Text(VersionTip(version)))})),
+               Member("speedBar",
+                      Object({Member("widget", Text(PanelSpeedBar.Widget)),
+                              Member("name", Text(PanelSpeedBar.Name)), Member("labels", Array(speedLabels)),
+                              Member("minimum", Number(PanelSpeedBar.Minimum)),
+                              Member("maximum", Number(PanelSpeedBar.Maximum)),
+                              Member("value", Number(PanelSpeedBar.Initial)),
+                              Member("words", Array(speedWords))})),
                Member("labelPixelSize", Number(LabelPixelSize)),
                Member("smallLabels", Array(smallLabels)),
                Member("smallLabelPixelSize", Number(SmallLabelPixelSize)),

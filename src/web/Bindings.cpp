@@ -148,7 +148,7 @@ EMSCRIPTEN_BINDINGS(vexlar) {
 
 namespace {
 
-val ProjectionLineRect() {
+val ProjectionLinePlace() {
     val rect = val::object();
     rect.set("left", ::ProjectionLineRect.Left);
     rect.set("top", ::ProjectionLineRect.Top);
@@ -170,7 +170,7 @@ int NarrowestSpacing() {
 EMSCRIPTEN_BINDINGS(vexlar_panel) {
     emscripten::function("speedWords", &SpeedWords);
     emscripten::function("firstTimerInterval", &FirstInterval);
-    emscripten::function("projectionLineRect", &ProjectionLineRect);
+    emscripten::function("projectionLineRect", &ProjectionLinePlace);
     emscripten::function("narrowestLetterSpacing", &NarrowestSpacing);
     emscripten::function("withFullStop", &WithFullStop);
 }

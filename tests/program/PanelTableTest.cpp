@@ -20,7 +20,8 @@ QString Q(std::string_view text) {
 
 QJsonObject ParsedTable() {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(PanelTableJson("2.5")), &error);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(PanelTableJson("2.5")), &error);
     if (error.error != QJsonParseError::NoError)
         qFatal("the table's JSON does not parse: %s", qPrintable(error.errorString()));
     return document.object();
@@ -89,7 +90,8 @@ private slots:
         QCOMPARE(fields.size(), SceneFieldCount);
         for (int field = 0; field < SceneFieldCount; ++field) {
             const QJsonObject entry = fields[field].toObject();
-            QCOMPARE(entry[QStringLiteral("widget")].toString(), Q(PanelFieldWidgets[static_cast<std::size_t>(field)]));
+            QCOMPARE(entry[QStringLiteral("widget")].toString(),
+                     Q(PanelFieldWidgets[static_cast<std::size_t>(field)]));
             QCOMPARE(entry[QStringLiteral("name")].toString(), QString::fromStdString(SceneFieldName(field)));
             QCOMPARE(entry[QStringLiteral("text")].toString(),
                      QString::fromStdString(Scene::Initial().Texts[static_cast<std::size_t>(field)]));

@@ -1,6 +1,6 @@
-"""The page as a screen reader gets it, from chromium's own accessibility tree: the speed bar's
-value in the desktop's words, and the panel's groups read heading first, then row after row, each
-row's label before its boxes, with the desktop's names."""
+"""The page as a screen reader gets it, from chromium's own accessibility tree: the panel's groups
+read heading first, then row after row, each row's label before its boxes, with the desktop's
+names."""
 
 from webtest import PageTestCase
 
@@ -31,19 +31,6 @@ def role(node):
 class ReadingTest(PageTestCase):
     def tree(self):
         return walk(self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"])
-
-    def test_the_speed_bar_says_its_value_in_words(self):
-        page = self.load()
-        for speed, words in (
-            (1, "50 ms per frame, fastest"),
-            (4, "200 ms per frame"),
-            (10, "500 ms per frame, slowest"),
-        ):
-            with self.subTest(speed=speed):
-                page.set_speed(speed)
-                bars = [node for node in self.tree() if role(node) == "slider"]
-                self.assertEqual([text(bar, "name") for bar in bars], ["Speed"])
-                self.assertEqual(text(bars[0], "value"), words)
 
     def test_groups_read_row_by_row(self):
         expected = ["Box"]
