@@ -5,14 +5,16 @@
 
 #include "AnimationRun.h"
 #include "Arithmetic.h"
-#include "FailureReport.h"
+#include "FormControl.h"
 #include "Graph3d_2005.h"
 #include "NumberText.h"
-#include "NumberTextReport.h"
 #include "OnScreenPlace.h"
 #include "PanelFont.h"
 #include "PanelProjection.h"
 #include "PanelScene.h"
+#include "PanelTable.h"
+#include "PictureNarrator.h"
+#include "ProgramConstants.h"
 #include "ReportOwner.h"
 #include "RunControl.h"
 #include "RunFaultCause.h"
@@ -22,6 +24,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSlider>
 #include <QTimer>
 #include <QWindow>
 
@@ -42,44 +45,6 @@ constexpr QPoint PanelPlace(34, 42);
 // give way to a screen too small for them.
 constexpr QPoint ViewPlace(400, 40);
 
-} // namespace
-
-// A text that is no number, or a number too large for a double, stops the reading with a failure
-// naming the field and its text.
-double ReadNumberField(QLineEdit* field, const std::string& fieldName) {
-    const FieldNumber number = ReadFieldNumber(field->text().toStdString(), fieldName);
-    if (!number.IsNumber)
-        throw FieldFailure(field, number.Report);
-    return number.Value;
-}
-
-namespace {
-
-// The boundary of every handler: a failure is reported here, over the window whose action
-// failed, and goes no further, since no exception may cross Qt's event dispatch.
-template <typename Action> void HandleFailures(QWidget* owner, Action action) {
-    const ReportOwner reports(owner);
-    try {
-        action();
-    } catch (const RunAbandoned&) {
-        // "Exit" or "Stop" was clicked: the run just ends, without a word.
-    } catch (const FieldFailure& failure) {
-        ReportFailure(QString::fromStdString(failure.what()));
-        if (QLineEdit* field = failure.Field()) {
-            if (field->window()->isVisible())
-                field->window()->activateWindow();
-            field->setFocus(Qt::OtherFocusReason);
-            field->selectAll();
-        } else if (failure.HandBack()) {
-            failure.HandBack()();
-        }
-    } catch (const std::exception& failure) {
-        ReportFailure(QString::fromStdString(failure.what()));
-    } catch (...) {
-        ReportFailure(QStringLiteral("Unexpected failure"));
-    }
-}
-
 void RepaintView() {
     if (Draw3D != nullptr)
         Draw3D->RepaintChanged();
@@ -93,14 +58,13 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
     // first: each control then lays out its text once, in the face it keeps.
     setFont(PanelFont(10));
     setupUi(this);
+    FillInFromTable();
     for (QLabel* label : findChildren<QLabel*>()) {
-        const bool small = label == StaticText18 || label == StaticText19;
-        label->setFont(FittingPanelFont(small ? 9 : 15, label->text(), label->width()));
+        const int pixels = LabelPixelSizeOf(label->objectName().toStdString());
+        label->setFont(FittingPanelFont(pixels, label->text(), label->width()));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     TrackBar1->setStyle(new SpeedBarStyle(this)); // its handle clear of "max" and "min"
-    StaticText18->setToolTip(QStringLiteral("Vexlar version %1").arg(QLatin1String(VexlarVersion)));
-    StaticText19->setToolTip(QStringLiteral("Type numbers with a decimal point, as in -0.4 or 1e-3"));
     new OnScreenPlace(*this, PanelPlace);
     runs_ = new RunControl(this);
     connect(runs_, &RunControl::TicksSpent, this, [] { TickFlag = false; });
@@ -109,7 +73,7 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(1000);
+    Timer1->setInterval(FirstTimerInterval);
     connect(Timer1, &QTimer::timeout, this, &TControl_Panel::Timer1Timer);
     Timer1->start();
 
@@ -131,8 +95,8 @@ void TControl_Panel::SetDrawCaption() {
         // framed at one place and moved to another as the frame's margins became known.
         try {
             Draw3D->setWindowTitle(QStringLiteral("Vexlar"));
-            Draw3D->resize(500, 500);
-            Draw3D->SetImageSize(500, 500);
+            Draw3D->resize(PictureSize, PictureSize);
+            Draw3D->SetImageSize(PictureSize, PictureSize);
             Draw3D->FillImage(255, 255, 255);
             new OnScreenPlace(*Draw3D, ViewPlace);
         } catch (...) {
@@ -143,12 +107,23 @@ void TControl_Panel::SetDrawCaption() {
     });
 }
 
-std::array<QLineEdit*, SceneFieldCount> TControl_Panel::SceneFields() {
-    // In the order the panel reads them: the corners, then i', j', k', then the window.
-    return {EditA1,  EditA2,  EditA3,  EditB1,  EditB2,  EditB3,  EditC1,  EditC2,  EditC3,
-            EditD1,  EditD2,  EditD3,  EditAc1, EditAc2, EditAc3, EditBc1, EditBc2, EditBc3,
-            EditCc1, EditCc2, EditCc3, EditDc1, EditDc2, EditDc3, EditI1,  EditI2,  EditJ1,
-            EditJ2,  EditK1,  EditK2,  EditX1,  EditX2,  EditY1,  EditY2};
+void TControl_Panel::FillInFromTable() {
+    // The form places the controls; what they hold and say comes from the panel's table, which
+    // the page fills its panel in from too.
+    for (int field = 0; field < SceneFieldCount; ++field) {
+        const auto at = static_cast<std::size_t>(field);
+        sceneFields_[at] = FormControl<QLineEdit>(*this, PanelFieldWidgets[at]);
+        sceneFields_[at]->setText(QString::fromStdString(PanelInitialText(field)));
+    }
+    for (const PanelRow& row : PanelRows)
+        FormControl<QLabel>(*this, row.LabelWidget)->setText(FormText(row.Label));
+    for (const PanelGroup& group : PanelGroups)
+        FormControl<QLabel>(*this, group.HeadingWidget)->setText(FormText(group.Heading));
+    auto* bar = FormControl<QSlider>(*this, PanelSpeedBar.Widget);
+    bar->setRange(PanelSpeedBar.Minimum, PanelSpeedBar.Maximum);
+    bar->setValue(PanelSpeedBar.Initial);
+    FormControl<QLabel>(*this, VersionWidget)->setToolTip(QString::fromStdString(VersionTip(VexlarVersion)));
+    FormControl<QLabel>(*this, NumberHintWidget)->setToolTip(FormText(NumberHint));
 }
 
 double TControl_Panel::ReadSceneField(int field) {

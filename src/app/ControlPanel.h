@@ -3,48 +3,23 @@
 // panel, the run of 333 frames paced by Timer1, and the program's quit and exit requests.
 // The unit's routines ReadBox, DrawAxes and WaitForTick work on its globals.
 
+#include "FailureBoundary.h"
 #include "Geometry.h"
 #include "RunControls.h"
 #include "Scene.h"
 #include "ui_ControlPanel.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 class QLineEdit;
 class QTimer;
 class RunControl;
 
-// A field of the panel whose text is not a number, or whose number is too large for a double.
-// It names the field so the panel can hand it back to the user; a field that lives in a dialog
-// is handed back by reopening the dialog at it.
-class FieldFailure : public std::runtime_error {
-public:
-    FieldFailure(QLineEdit* field, const std::string& message) : std::runtime_error(message), field_(field) {}
-    FieldFailure(std::function<void()> handBack, const std::string& message)
-        : std::runtime_error(message), handBack_(std::move(handBack)) {}
-    QLineEdit* Field() const { return field_; }
-    const std::function<void()>& HandBack() const { return handBack_; }
-
-private:
-    QPointer<QLineEdit> field_;
-    std::function<void()> handBack_;
-};
-
-// Reads an edit box by the program's number rule, as the panel reads its fields: a text that is
-// no number, or too large a number, throws the FieldFailure that names the field by fieldName.
-double ReadNumberField(QLineEdit* field, const std::string& fieldName);
-
 struct RunFaultCause;
-
-// Thrown out of a run's wait once "Exit" or "Stop" was clicked, so every run unwinds without
-// another frame.
-struct RunAbandoned {};
 
 class TControl_Panel : public QWidget, public Ui::TControl_Panel {
     Q_OBJECT
@@ -62,7 +37,7 @@ public:
     void Setting();
 
     // The panel's 34 number fields in the order a scene numbers them.
-    std::array<QLineEdit*, SceneFieldCount> SceneFields();
+    std::array<QLineEdit*, SceneFieldCount> SceneFields() const { return sceneFields_; }
     // Reads a field by the program's number rule; a text that is no number throws FieldFailure.
     double ReadSceneField(int field);
 
@@ -97,7 +72,9 @@ private:
     void SetDrawCaption();
     void Run();
     void KeepOuterSize();
+    void FillInFromTable();
 
+    std::array<QLineEdit*, SceneFieldCount> sceneFields_{};
     RunControl* runs_ = nullptr;
     int runDepth_ = 0;
     bool quitRequested_ = false;

@@ -4,9 +4,11 @@
 
 #include "ControlPanel.h"
 #include "FieldAccessible.h"
+#include "FormControl.h"
 #include "Graph3d_2005.h"
 #include "PanelControlAccessible.h"
 #include "PanelGrouping.h"
+#include "PanelTable.h"
 #include "PanelWindowAccessible.h"
 #include "PictureAccessible.h"
 #include "PictureNarrator.h"
@@ -18,8 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSlider>
 
-#include <utility>
+#include <string_view>
 
 namespace {
 
@@ -70,39 +73,32 @@ void InstallAccessibleInterfaces() {
 void NamePanelControls(TControl_Panel& panel) {
     // The boxes carry no text of their own that says what they hold; the report's names do.
     // The small label's hint on typing numbers holds for every one of them.
-    const QString numberHint = panel.StaticText19->toolTip();
-    panel.StaticText19->setAccessibleDescription(numberHint);
+    const QString numberHint = FormText(NumberHint);
+    FormControl<QLabel>(panel, NumberHintWidget)->setAccessibleDescription(numberHint);
     const auto fields = panel.SceneFields();
     for (int field = 0; field < SceneFieldCount; ++field) {
         QLineEdit* edit = fields[static_cast<std::size_t>(field)];
-        edit->setAccessibleName(QString::fromStdString(SceneFieldName(field)));
+        edit->setAccessibleName(QString::fromStdString(PanelFieldName(field)));
         edit->setAccessibleDescription(numberHint);
     }
-    panel.TrackBar1->setAccessibleName(QStringLiteral("Speed"));
+    auto* bar = FormControl<QSlider>(panel, PanelSpeedBar.Widget);
+    bar->setAccessibleName(FormText(PanelSpeedBar.Name));
 
     // A row's label ("A =", "i'  =") belongs to the boxes right of it: its buddy is the first,
     // the one its shortcut would reach, and the grouping relates it to them all. The bar's ends
     // say which way is fast, so they label the bar with "Speed".
     new PanelGrouping(panel);
-    const std::pair<QLabel*, QWidget*> rows[] = {
-        {panel.StaticText1, panel.EditA1},     {panel.StaticText3, panel.EditB1},
-        {panel.StaticText5, panel.EditC1},     {panel.StaticText6, panel.EditD1},
-        {panel.StaticText2, panel.EditAc1},    {panel.StaticText7, panel.EditBc1},
-        {panel.StaticText8, panel.EditCc1},    {panel.StaticText9, panel.EditDc1},
-        {panel.StaticText11, panel.EditI1},    {panel.StaticText12, panel.EditJ1},
-        {panel.StaticText13, panel.EditK1},    {panel.StaticText15, panel.EditX1},
-        {panel.StaticText16, panel.EditY1},    {panel.StaticText23, panel.TrackBar1},
-        {panel.StaticText24, panel.TrackBar1}, {panel.StaticText25, panel.TrackBar1},
-    };
-    for (const auto& [label, control] : rows)
-        label->setBuddy(control);
+    for (const PanelRow& row : PanelRows)
+        FormControl<QLabel>(panel, row.LabelWidget)
+            ->setBuddy(fields[static_cast<std::size_t>(row.FirstField)]);
+    for (const std::string_view label : PanelSpeedBar.LabelWidgets)
+        FormControl<QLabel>(panel, label)->setBuddy(bar);
 
     // The bar's description follows its value, for readers that take no value text.
-    QObject::connect(panel.TrackBar1, &QAbstractSlider::valueChanged, panel.TrackBar1,
-                     [bar = panel.TrackBar1] {
-                         QAccessibleEvent changed(bar, QAccessible::DescriptionChanged);
-                         QAccessible::updateAccessibility(&changed);
-                     });
+    QObject::connect(bar, &QAbstractSlider::valueChanged, bar, [bar] {
+        QAccessibleEvent changed(bar, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 void DescribeViewPicture(TDraw3D& view) {

@@ -2,14 +2,14 @@
 
 #include "PanelFont.h"
 
+#include "PanelTable.h"
+
 #include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace {
-
-constexpr int NarrowestSpacing = 85; // percent; closer still, the letters would touch
 
 int Advance(QFont& font, int spacing, const QString& text) {
     font.setLetterSpacing(QFont::PercentageSpacing, spacing);
@@ -36,14 +36,14 @@ QFont FittingPanelFont(int pixelSize, const QString& text, int width) {
     // The widest spacing that fits, found near where the text's advance puts it: a percentage
     // spacing scales every advance, up to the pixel rounding of each glyph. Trying every
     // spacing from 100 % down cost a start-up up to 16 layouts a label.
-    int spacing = std::clamp(100 * width / natural, NarrowestSpacing, 99);
+    int spacing = std::clamp(100 * width / natural, NarrowestLetterSpacing, 99);
     if (Advance(font, spacing, text) <= width) {
         while (spacing < 99 && Advance(font, spacing + 1, text) <= width)
             ++spacing;
     } else {
-        while (spacing > NarrowestSpacing && Advance(font, spacing - 1, text) > width)
+        while (spacing > NarrowestLetterSpacing && Advance(font, spacing - 1, text) > width)
             --spacing;
-        spacing = std::max(spacing - 1, NarrowestSpacing);
+        spacing = std::max(spacing - 1, NarrowestLetterSpacing);
     }
     font.setLetterSpacing(QFont::PercentageSpacing, spacing);
     return font;

@@ -19,7 +19,7 @@ class PanelGrouping : public QObject {
 public:
     struct Group {
         QLabel* Heading = nullptr;
-        QList<QWidget*> Members; // in the panel's order of children, the heading first
+        QList<QWidget*> Members; // in reading order: the heading, then each row's label and boxes
     };
 
     explicit PanelGrouping(TControl_Panel& panel);

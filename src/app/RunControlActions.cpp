@@ -2,7 +2,7 @@
 
 #include "RunControlActions.h"
 
-#include "ControlPanel.h"
+#include "FailureBoundary.h"
 #include "RunControl.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
     RunControl* const runs = &control_;
     const auto handle = [owner, runs](void (RunControl::*control)()) {
         return [owner, runs, control] {
-            Control_Panel->ReportFailuresOf(*owner, [runs, control] { (runs->*control)(); });
+            HandleFailures(owner, [runs, control] { (runs->*control)(); });
         };
     };
     connect(pause_, &QAction::triggered, this, handle(&RunControl::TogglePause));

@@ -2,9 +2,13 @@
 // out, through embind.
 
 #include "CharacterTable.h"
+#include "NumberTextReport.h"
+#include "PanelTable.h"
 #include "PictureScale.h"
+#include "ProgramConstants.h"
 #include "SceneFile.h"
 #include "SceneLink.h"
+#include "SpeedWords.h"
 #include "WebProgram.h"
 
 #include <emscripten/bind.h>
@@ -223,4 +227,35 @@ EMSCRIPTEN_BINDINGS(vexlar_links) {
 
 EMSCRIPTEN_BINDINGS(vexlar_characters) {
     emscripten::function("installCharacterTable", &InstallCharacterTable);
+}
+
+// ---- The panel's words, numbers and text rules, as the desktop's panel has them ----
+
+namespace {
+
+val ProjectionLinePlace() {
+    val rect = val::object();
+    rect.set("left", ::ProjectionLineRect.Left);
+    rect.set("top", ::ProjectionLineRect.Top);
+    rect.set("width", ::ProjectionLineRect.Width);
+    rect.set("height", ::ProjectionLineRect.Height);
+    return rect;
+}
+
+int FirstInterval() {
+    return FirstTimerInterval;
+}
+
+int NarrowestSpacing() {
+    return NarrowestLetterSpacing;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(vexlar_panel) {
+    emscripten::function("speedWords", &SpeedWords);
+    emscripten::function("firstTimerInterval", &FirstInterval);
+    emscripten::function("projectionLineRect", &ProjectionLinePlace);
+    emscripten::function("narrowestLetterSpacing", &NarrowestSpacing);
+    emscripten::function("withFullStop", &WithFullStop);
 }

@@ -6,6 +6,7 @@
 
 #include "AnimationRun.h"
 #include "DescriptionThrottle.h"
+#include "ProgramConstants.h"
 #include "RunControls.h"
 #include "RunStack.h"
 #include "Scene.h"
@@ -21,7 +22,7 @@
 
 class WebProgram {
 public:
-    static constexpr int PictureSize = 500;
+    static constexpr int PictureSize = ::PictureSize;
 
     // What a Start or a tick did.
     struct Step {

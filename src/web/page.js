@@ -5,23 +5,14 @@
 (function () {
   "use strict";
 
-  // The scene's fields in the order the program reads them.
-  const FIELD_IDS = [
-    "EditA1", "EditA2", "EditA3", "EditB1", "EditB2", "EditB3",
-    "EditC1", "EditC2", "EditC3", "EditD1", "EditD2", "EditD3",
-    "EditAc1", "EditAc2", "EditAc3", "EditBc1", "EditBc2", "EditBc3",
-    "EditCc1", "EditCc2", "EditCc3", "EditDc1", "EditDc2", "EditDc3",
-    "EditI1", "EditI2", "EditJ1", "EditJ2", "EditK1", "EditK2",
-    "EditX1", "EditX2", "EditY1", "EditY2",
-  ];
-  const PICTURE_SIZE = 500;
-  const FIRST_INTERVAL = 1000; // ms, the timer's interval until its first tick
-  const NUMBER_HINT = "Type numbers with a decimal point, as in -0.4 or 1e-3";
-  // The projection's line sits in the panel's empty strip between the corners and the headings
-  // below them, where the desktop's panel has room for it inside any window manager's frame.
-  const PROJECTION_LINE = { left: 7, top: 127, width: 353, height: 13 };
-  // Closer still, the letters of a label would touch.
-  const NARROWEST_SPACING = 0.85;
+  // The page's build filled the panel in from the program's panel table: each field carries its
+  // number in the scene, the picture its size and first description, the panel the narrowest
+  // spacing its labels' letters may take.
+  const FIELD_IDS = Array.from(document.querySelectorAll("#TControl_Panel [data-field]"))
+    .sort((one, other) => Number(one.dataset.field) - Number(other.dataset.field))
+    .map((field) => field.id);
+  const PICTURE_SIZE = document.getElementById("Image").width;
+  const NARROWEST_SPACING = Number(document.getElementById("TControl_Panel").dataset.narrowestSpacing) / 100;
   // Chromium sends a context menu event after the keys that open the menu; this long after,
   // such an event is the keys' own and opens nothing more.
   const KEYBOARD_MENU_ECHO = 500; // ms
@@ -36,10 +27,10 @@
   let frame = null; // the ImageData that takes each picture
   let timer = null;
   let timerHeld = false;
-  let interval = FIRST_INTERVAL;
+  let interval = 0; // the program's first interval once it is loaded, then the speed bar's
   let ended = false;
   let lastDownload = null;
-  let description = "Empty picture";
+  let description = document.getElementById("Image").getAttribute("aria-label");
   let afterReport = null; // the field to focus and select once the report is closed
   const waitingReports = [];
   let menuOpenedByKeys = -Infinity;
@@ -280,11 +271,10 @@
     return byId("Report").open;
   }
 
-  // The message with a full stop, unless it ends in one already or in a sign that sorts before it.
+  // The message as the desktop's report shows it, with its full stop. Before the program is
+  // loaded, the one report there can be says that it could not be.
   function reportText(message) {
-    if (message.length > 0 && message.charCodeAt(message.length - 1) > 46)
-      return message + ".";
-    return message;
+    return module !== null ? module.withFullStop(message) : message;
   }
 
   function report(message, field) {
@@ -547,14 +537,11 @@
   }
 
   function describeSpeed() {
+    // Before the program is loaded the bar keeps the words the page was built with.
+    if (module === null)
+      return;
     const bar = byId("TrackBar1");
-    const position = Number(bar.value);
-    let text = `${position * 50} ms per frame`;
-    if (position <= Number(bar.min))
-      text += ", fastest";
-    else if (position >= Number(bar.max))
-      text += ", slowest";
-    bar.setAttribute("aria-valuetext", text);
+    bar.setAttribute("aria-valuetext", module.speedWords(Number(bar.value)));
   }
 
   function speedBarKeys(event) {
@@ -615,15 +602,16 @@
         line.hidden = true;
       return;
     }
+    const place = module.projectionLineRect();
     if (line === null) {
       line = document.createElement("span");
       line.id = "ProjectionLine";
       line.className = "label";
       Object.assign(line.style, {
-        left: `${PROJECTION_LINE.left}px`,
-        top: `${PROJECTION_LINE.top}px`,
-        width: `${PROJECTION_LINE.width}px`,
-        height: `${PROJECTION_LINE.height}px`,
+        left: `${place.left}px`,
+        top: `${place.top}px`,
+        width: `${place.width}px`,
+        height: `${place.height}px`,
       });
       // After the speed bar, where a reader coming from the panel's controls meets it.
       byId("TControl_Panel").append(line);
@@ -634,7 +622,7 @@
     line.textContent = text;
     // Typed texts can be long: what does not fit even closer together loses its middle.
     const characters = Array.from(text);
-    for (let kept = characters.length - 1; !fitText(line, PROJECTION_LINE.width) && kept > 1; --kept) {
+    for (let kept = characters.length - 1; !fitText(line, place.width) && kept > 1; --kept) {
       const head = Math.ceil(kept / 2);
       line.textContent = characters.slice(0, head).join("") + "…" +
         characters.slice(characters.length - (kept - head)).join("");
@@ -1073,21 +1061,6 @@
     dialog.addEventListener("close", reportClosed);
   }
 
-  function nameFields() {
-    FIELD_IDS.forEach((id, field) => {
-      const edit = byId(id);
-      edit.setAttribute("aria-label", module.WebProgram.fieldName(field));
-      edit.setAttribute("aria-description", NUMBER_HINT);
-    });
-    byId("TrackBar1").setAttribute("aria-label", "Speed");
-    const hint = byId("StaticText19");
-    if (hint !== null)
-      hint.title = NUMBER_HINT;
-    const version = byId("StaticText18");
-    if (version !== null)
-      version.title = "Vexlar version " + module.WebProgram.version();
-  }
-
   async function begin() {
     const picture = byId("Image");
     context = picture.getContext("2d");
@@ -1095,7 +1068,6 @@
     frame = context.createImageData(PICTURE_SIZE, PICTURE_SIZE);
     wireControls();
     wireScreens();
-    describeSpeed();
     // The panel has the focus when it opens, on "Start", its first control.
     if (document.activeElement === null || document.activeElement === document.body)
       byId("Start_Button").focus();
@@ -1107,8 +1079,9 @@
       locateFile: (path, folder) => folder + (path.endsWith(".wasm") ? "vexlar.wasm" : path),
     });
     program = new module.WebProgram();
+    interval = module.firstTimerInterval();
+    describeSpeed(); // the bar may have moved while the program was loading
     layOutForScreen();
-    nameFields();
     // A scene in the address needs the character table at once, for the report of a bad one.
     if (module.holdsSceneLink(location.hash)) {
       await loadCharacters();

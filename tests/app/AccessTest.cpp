@@ -213,6 +213,41 @@ private slots:
         QCOMPARE(found, controls);
     }
 
+    // A reader walking the groups meets each one's heading first, then row after row, each row's
+    // label before its boxes.
+    void groupsReadRowByRow() {
+        QStringList expected;
+        const auto addRow = [&expected](const QString& label, const QStringList& names) {
+            expected << label + QStringLiteral(" =") << names;
+        };
+        expected << QStringLiteral("Box");
+        for (const char* corner : {"A", "B", "C", "D", "A'", "B'", "C'", "D'"}) {
+            const QString key = QString::fromLatin1(corner);
+            addRow(key, {key + QStringLiteral(", x"), key + QStringLiteral(", y"), key + QStringLiteral(", z")});
+        }
+        expected << QStringLiteral("Projection");
+        for (const char* image : {"i'", "j'", "k'"}) {
+            const QString key = QString::fromLatin1(image);
+            addRow(key, {key + QStringLiteral(", x"), key + QStringLiteral(", y")});
+        }
+        expected << QStringLiteral("Scale");
+        for (const char* axis : {"x", "y"}) {
+            const QString key = QString::fromLatin1(axis);
+            addRow(key, {QStringLiteral("Scale %1, from").arg(key), QStringLiteral("Scale %1, to").arg(key)});
+        }
+
+        QStringList read;
+        QAccessibleInterface* panel = Access(Control_Panel);
+        for (int index = 0; index < panel->childCount(); ++index) {
+            QAccessibleInterface* group = panel->child(index);
+            if (group->role() != QAccessible::Grouping)
+                continue;
+            for (int member = 0; member < group->childCount(); ++member)
+                read << group->child(member)->text(QAccessible::Name).simplified();
+        }
+        QCOMPARE(read, expected);
+    }
+
     void numberFieldsCarryTheNumberHint() {
         const QString hint = Access(Control_Panel->StaticText19)->text(QAccessible::Description);
         QVERIFY(hint.contains(QStringLiteral("decimal point")));
