@@ -5,6 +5,8 @@
 // nothing here blocks, so each call returns to the browser at once.
 
 #include "AnimationRun.h"
+#include "ProjectionForm.h"
+#include "ProjectionState.h"
 #include "RunStack.h"
 #include "Scene.h"
 #include "SceneRunHost.h"
@@ -67,8 +69,25 @@ public:
     FileResult ExportAnimation(const Scene& typed);
 
     // The line the panel shows for the projection; empty for parallel.
-    std::string ProjectionLine() const { return projection_.Description(); }
-    const SceneProjection& Projection() const { return projection_; }
+    std::string ProjectionLine() const { return projection_.Line(); }
+    const SceneProjection& Projection() const { return projection_.Current(); }
+
+    // The projection menu and its dialog, as the desktop's panel has them. Parallel is taken at
+    // once; Central… and Sphere… open the dialog, whose OK reads its six texts (the eye's, then
+    // the normal's) and takes them or refuses them with the report and the field to hand back.
+    void ChooseParallel() { projection_.ChooseParallel(); }
+    SceneProjection DialogTexts(ProjectionChoice kind) const { return projection_.Prefill(kind); }
+    ProjectionForm::Outcome ChooseProjection(ProjectionChoice kind, const ProjectionForm::Texts& texts);
+    // The dialog a fault's field (the eye's or the normal's) reopens at.
+    ProjectionChoice HandBackKind(int field) const { return projection_.HandBackKind(field); }
+    // The standard views: the texts of i', j' and k' they show, over the panel's present ones, which
+    // their undo gives back, each with its field.
+    const std::vector<StandardView>& StandardViews() const { return projection_.StandardViews(); }
+    const ProjectionState::ImageTexts& ChooseStandardView(std::size_t view,
+                                                          const ProjectionState::ImageTexts& before) {
+        return projection_.ChooseStandardView(view, before);
+    }
+    FieldTextHistory& StandardViewHistory() { return projection_.History(); }
 
 private:
     // A run's scene, read once when it started; the stack, not the host, waits for the ticks.
@@ -87,6 +106,6 @@ private:
     TBox newBox_;
     std::vector<std::unique_ptr<SceneHost>> hosts_; // one for each run on the stack, outliving it
     RunStack runs_;
-    SceneProjection projection_;
+    ProjectionState projection_;
     std::vector<uint8_t> rgba_;
 };
