@@ -6,6 +6,7 @@
 #include "PanelTable.h"
 #include "PictureScale.h"
 #include "ProgramConstants.h"
+#include "ProjectionMenu.h"
 #include "SceneFile.h"
 #include "SceneLink.h"
 #include "SpeedWords.h"
@@ -193,6 +194,114 @@ void InstallCharacterTable(const std::string& file) {
     CharacterTable::Install(file);
 }
 
+// ---- The projection menu, its dialog and the standard views ----
+
+template <std::size_t Count> val Strings(const std::array<std::string, Count>& texts) {
+    val array = val::array();
+    for (const std::string& text : texts)
+        array.call<void>("push", text);
+    return array;
+}
+
+template <std::size_t Count> std::array<std::string, Count> StringsOf(const val& texts) {
+    std::array<std::string, Count> strings;
+    const auto length = texts["length"].as<unsigned>();
+    for (unsigned index = 0; index < Count && index < length; ++index)
+        strings[index] = texts[index].as<std::string>();
+    return strings;
+}
+
+// The menu's entries, "&" before each shortcut's letter.
+val ProjectionMenuTexts() {
+    val menu = val::object();
+    menu.set("projection", std::string(ProjectionMenu::Projection));
+    val kinds = val::array();
+    for (const ProjectionMenu::KindEntry& entry : ProjectionMenu::Kinds) {
+        val kind = val::object();
+        kind.set("text", std::string(entry.Text));
+        kind.set("kind", static_cast<int>(entry.Kind));
+        kinds.call<void>("push", kind);
+    }
+    menu.set("kinds", kinds);
+    menu.set("standardViews", std::string(ProjectionMenu::StandardViews));
+    menu.set("undoStandardView", std::string(ProjectionMenu::UndoStandardView));
+    menu.set("firstImageField", ProjectionState::FirstImageField);
+    return menu;
+}
+
+val StandardViewNames(WebProgram& program) {
+    val names = val::array();
+    for (const StandardView& view : program.StandardViews())
+        names.call<void>("push", view.Name);
+    return names;
+}
+
+int CurrentProjection(WebProgram& program) {
+    return static_cast<int>(program.Projection().Kind);
+}
+
+// The dialog of a kind as it opens: its words, its rows and the texts in its six boxes.
+val ProjectionDialogOf(WebProgram& program, int kind) {
+    const ProjectionForm form(static_cast<ProjectionChoice>(kind));
+    val dialog = val::object();
+    dialog.set("kind", kind);
+    dialog.set("title", form.Title());
+    dialog.set("about", form.About());
+    val rows = val::array();
+    for (const ProjectionForm::Row& row : form.Rows()) {
+        val entry = val::object();
+        entry.set("label", row.Label);
+        entry.set("firstField", row.FirstField);
+        rows.call<void>("push", entry);
+    }
+    dialog.set("rows", rows);
+    dialog.set("texts",
+               Strings(ProjectionForm::TextsOf(program.DialogTexts(static_cast<ProjectionChoice>(kind)))));
+    return dialog;
+}
+
+val ChooseProjection(WebProgram& program, int kind, const val& texts) {
+    const ProjectionForm::Outcome outcome =
+        program.ChooseProjection(static_cast<ProjectionChoice>(kind), StringsOf<6>(texts));
+    val object = val::object();
+    object.set("ok", outcome.Taken);
+    object.set("message", outcome.Report);
+    object.set("field", outcome.Field);
+    object.set("projectionLine", program.ProjectionLine());
+    return object;
+}
+
+void ChooseParallel(WebProgram& program) {
+    program.ChooseParallel();
+}
+
+int HandBackKind(WebProgram& program, int field) {
+    return static_cast<int>(program.HandBackKind(field));
+}
+
+val ChooseStandardView(WebProgram& program, int view, const val& before) {
+    if (view < 0 || static_cast<std::size_t>(view) >= program.StandardViews().size())
+        return val::array();
+    return Strings(program.ChooseStandardView(static_cast<std::size_t>(view), StringsOf<6>(before)));
+}
+
+// The texts to put back, each with its field; empty when there is nothing to undo.
+val UndoStandardView(WebProgram& program) {
+    val texts = val::array();
+    for (const FieldTextHistory::FieldText& text : program.StandardViewHistory().Undo()) {
+        val entry = val::object();
+        entry.set("field", text.Field);
+        entry.set("text", text.Text);
+        texts.call<void>("push", entry);
+    }
+    return texts;
+}
+
+// Whether an undo is there; for a field, whether its Ctrl+Z reaches the latest one.
+bool CanUndoStandardView(WebProgram& program, int field) {
+    return field < 0 ? program.StandardViewHistory().CanUndo() : program.StandardViewHistory().CanUndo(field);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar) {
@@ -211,6 +320,16 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("saveScene", &SaveScene)
         .function("exportAnimation", &ExportAnimation)
         .function("projectionLine", &WebProgram::ProjectionLine)
+        .function("projectionKind", &CurrentProjection)
+        .function("projectionDialog", &ProjectionDialogOf)
+        .function("chooseProjection", &ChooseProjection)
+        .function("chooseParallel", &ChooseParallel)
+        .function("handBackKind", &HandBackKind)
+        .function("standardViews", &StandardViewNames)
+        .function("chooseStandardView", &ChooseStandardView)
+        .function("undoStandardView", &UndoStandardView)
+        .function("canUndoStandardView", &CanUndoStandardView)
+        .class_function("projectionMenu", &ProjectionMenuTexts)
         .class_function("fieldName", &FieldName)
         .class_function("timerInterval", &TimerInterval)
         .class_function("version", &Version)

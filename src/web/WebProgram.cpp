@@ -18,7 +18,7 @@ WebProgram::WebProgram() : runs_(view_, box_, newBox_) {
 
 std::optional<SceneFieldFailure> WebProgram::Read(const Scene& typed, SceneNumbers& numbers) const {
     Scene scene = typed;
-    scene.Projection = projection_;
+    scene.Projection = projection_.Current();
     return ReadSceneNumbers(scene, numbers);
 }
 
@@ -150,7 +150,8 @@ WebProgram::Opening WebProgram::OpenScene(std::string_view name, std::string_vie
 
 WebProgram::Opening WebProgram::OpenLink(std::string_view fragment) {
     if (!SceneLink::HoldsScene(fragment)) {
-        projection_ = {};
+        projection_.History().Clear();
+        projection_.Choose(SceneProjection{});
         return {true, {}, Scene::Initial(), {}};
     }
     return Opened(SceneLink::ReportName, SceneLink::Read(fragment));
@@ -166,7 +167,9 @@ WebProgram::Opening WebProgram::Opened(std::string_view name, const SceneFileRea
     opening.Texts = reading.Texts;
     for (const SceneFileWarning& warning : reading.Warnings)
         opening.Warnings.push_back(SceneFileWarningLine(name, warning));
-    projection_ = reading.Texts.Projection;
+    // The scene replaces every field: a standard view's undo would put back another scene's texts.
+    projection_.History().Clear();
+    projection_.Choose(reading.Texts.Projection);
     return opening;
 }
 
@@ -177,7 +180,7 @@ WebProgram::FileResult WebProgram::SaveScene(const Scene& typed) {
     if (const auto failure = Read(typed, numbers))
         return {false, WithFullStop(failure->Report), failure->Field, {}};
     Scene scene = typed;
-    scene.Projection = projection_;
+    scene.Projection = projection_.Current();
     return {true, {}, -1, WriteSceneFile(scene)};
 }
 
@@ -202,4 +205,14 @@ WebProgram::FileResult WebProgram::ExportAnimation(const Scene& typed) {
     } catch (const std::exception& failure) {
         return {false, WithFullStop(failure.what()), -1, {}}; // more colours than a GIF holds
     }
+}
+
+ProjectionForm::Outcome WebProgram::ChooseProjection(ProjectionChoice kind,
+                                                     const ProjectionForm::Texts& texts) {
+    ProjectionForm::Outcome outcome = ProjectionForm(kind).Read(texts);
+    if (outcome.Taken)
+        projection_.Choose(outcome.Projection);
+    else
+        outcome.Report = WithFullStop(outcome.Report);
+    return outcome;
 }

@@ -7,6 +7,8 @@
 #include "AnimationRun.h"
 #include "DescriptionThrottle.h"
 #include "ProgramConstants.h"
+#include "ProjectionForm.h"
+#include "ProjectionState.h"
 #include "RunControls.h"
 #include "RunStack.h"
 #include "Scene.h"
@@ -84,8 +86,25 @@ public:
     FileResult ExportAnimation(const Scene& typed);
 
     // The line the panel shows for the projection; empty for parallel.
-    std::string ProjectionLine() const { return projection_.Description(); }
-    const SceneProjection& Projection() const { return projection_; }
+    std::string ProjectionLine() const { return projection_.Line(); }
+    const SceneProjection& Projection() const { return projection_.Current(); }
+
+    // The projection menu and its dialog, as the desktop's panel has them. Parallel is taken at
+    // once; Central… and Sphere… open the dialog, whose OK reads its six texts (the eye's, then
+    // the normal's) and takes them or refuses them with the report and the field to hand back.
+    void ChooseParallel() { projection_.ChooseParallel(); }
+    SceneProjection DialogTexts(ProjectionChoice kind) const { return projection_.Prefill(kind); }
+    ProjectionForm::Outcome ChooseProjection(ProjectionChoice kind, const ProjectionForm::Texts& texts);
+    // The dialog a fault's field (the eye's or the normal's) reopens at.
+    ProjectionChoice HandBackKind(int field) const { return projection_.HandBackKind(field); }
+    // The standard views: the texts of i', j' and k' they show, over the panel's present ones, which
+    // their undo gives back, each with its field.
+    const std::vector<StandardView>& StandardViews() const { return projection_.StandardViews(); }
+    const ProjectionState::ImageTexts& ChooseStandardView(std::size_t view,
+                                                          const ProjectionState::ImageTexts& before) {
+        return projection_.ChooseStandardView(view, before);
+    }
+    FieldTextHistory& StandardViewHistory() { return projection_.History(); }
 
 private:
     // A run's scene, read once when it started; the stack, not the host, waits for the ticks.
@@ -112,6 +131,6 @@ private:
     RunControls controls_;
     DescriptionThrottle words_{RunControls::EmptyPicture};
     int64_t clock_ = 0; // the timer's milliseconds so far
-    SceneProjection projection_;
+    ProjectionState projection_;
     std::vector<uint8_t> rgba_;
 };

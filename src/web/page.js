@@ -287,8 +287,7 @@
     }
     closeMenu(false);
     byId("ReportText").textContent = reportText(message);
-    // The eye and the normal (fields past the panel's) have no box on the page: nothing to focus.
-    afterReport = field >= 0 && field < FIELD_IDS.length ? byId(FIELD_IDS[field]) : null;
+    afterReport = handBackOf(field);
     dialog.showModal();
     byId("ReportOK").focus();
   }
@@ -303,7 +302,9 @@
       report(next.message, next.field);
       return;
     }
-    if (field !== null) {
+    if (typeof field === "function")
+      field();
+    else if (field !== null) {
       field.focus();
       field.select();
     }
@@ -952,6 +953,392 @@
     byId("NotServed").hidden = false;
   }
 
+  // ---- The panel's menu: the projection, the standard views and the scene files ----
+  // Its entries, the dialog's words and what they do come from the program; here they are laid
+  // out as the view's menu is, and the dialog as a modal <dialog>.
+
+  let panelMenuOpenedByKeys = -Infinity;
+  const typedSinceSet = new Set(); // image fields typed into since the program set them
+
+  // "&Central…": the text shown, with the letter after "&" underlined and taken as its key.
+  function withMnemonic(element, text) {
+    element.textContent = "";
+    const at = text.search(/&[^&]/);
+    const plain = (part) => part.replace(/&&/g, "&");
+    if (at < 0) {
+      element.append(plain(text));
+      return;
+    }
+    const letter = text.charAt(at + 1);
+    const underlined = document.createElement("u");
+    underlined.textContent = letter;
+    element.append(plain(text.slice(0, at)), underlined, plain(text.slice(at + 2)));
+    element.dataset.key = letter.toLowerCase();
+  }
+
+  function panelMenuItems() {
+    const menu = byId("PanelMenu");
+    return menu === null ? [] : Array.from(menu.querySelectorAll('[role^="menuitem"]:not([aria-disabled="true"])'));
+  }
+
+  function panelMenuOpen() {
+    const menu = byId("PanelMenu");
+    return menu !== null && !menu.hidden;
+  }
+
+  function closePanelMenu(backTo) {
+    const menu = byId("PanelMenu");
+    if (menu === null || menu.hidden)
+      return;
+    menu.hidden = true;
+    if (backTo)
+      backTo.focus();
+  }
+
+  // Made anew at each opening, so its checked projection and its undo say how things stand.
+  function buildPanelMenu(returnTo) {
+    let menu = byId("PanelMenu");
+    if (menu === null) {
+      menu = document.createElement("div");
+      menu.id = "PanelMenu";
+      menu.setAttribute("role", "menu");
+      menu.setAttribute("aria-label", "Panel");
+      menu.hidden = true;
+      menu.addEventListener("keydown", panelMenuKeys);
+      menu.addEventListener("contextmenu", (event) => event.preventDefault());
+      menu.addEventListener("focusout", (event) => {
+        if (panelMenuOpen() && !menu.contains(event.relatedTarget) && event.relatedTarget !== null)
+          closePanelMenu(null);
+      });
+      document.body.append(menu);
+    }
+    menu.textContent = "";
+    const texts = module.WebProgram.projectionMenu();
+    const separator = () => {
+      const line = document.createElement("div");
+      line.setAttribute("role", "separator");
+      menu.append(line);
+    };
+    const group = (title) => {
+      const heading = document.createElement("div");
+      heading.className = "heading";
+      heading.setAttribute("aria-hidden", "true");
+      heading.textContent = title.replace(/&(?=[^&])/g, "").replace(/&&/g, "&");
+      const box = document.createElement("div");
+      box.setAttribute("role", "group");
+      box.setAttribute("aria-label", heading.textContent);
+      menu.append(heading, box);
+      return box;
+    };
+    const item = (into, text, role, action) => {
+      const entry = document.createElement("button");
+      entry.type = "button";
+      entry.tabIndex = -1;
+      entry.setAttribute("role", role);
+      withMnemonic(entry, text);
+      entry.addEventListener("pointermove", () => {
+        if (document.activeElement !== entry)
+          entry.focus();
+      });
+      entry.addEventListener("click", () => {
+        if (entry.getAttribute("aria-disabled") === "true")
+          return;
+        closePanelMenu(returnTo);
+        action();
+      });
+      into.append(entry);
+      return entry;
+    };
+
+    const projections = group(texts.projection);
+    const chosen = program.projectionKind();
+    for (const { text, kind } of texts.kinds) {
+      const entry = item(projections, text, "menuitemradio", () => chooseProjectionKind(kind));
+      entry.setAttribute("aria-checked", String(kind === chosen));
+    }
+    separator();
+    const views = group(texts.standardViews);
+    program.standardViews().forEach((name, view) => {
+      item(views, name, "menuitem", () => chooseStandardView(view));
+    });
+    const undo = item(views, texts.undoStandardView, "menuitem", undoStandardView);
+    undo.setAttribute("aria-keyshortcuts", "Control+Z");
+    if (!program.canUndoStandardView(-1))
+      undo.setAttribute("aria-disabled", "true");
+    separator();
+    // The scene's entries say what the view's menu says of them.
+    item(menu, byId("OpenScene").textContent, "menuitem", () => byId("SceneFile").click());
+    item(menu, byId("SaveScene").textContent, "menuitem", saveScene);
+    return menu;
+  }
+
+  function openPanelMenu(x, y, byKeys, returnTo) {
+    if (program === null || ended || reportOpen() || projectionDialogOpen())
+      return;
+    closeMenu(false);
+    const menu = buildPanelMenu(returnTo);
+    menu.hidden = false;
+    const size = menu.getBoundingClientRect();
+    const left = x + size.width > window.innerWidth ? Math.max(0, x - size.width) : x;
+    const top = y + size.height > window.innerHeight ? Math.max(0, y - size.height) : y;
+    menu.style.left = `${left}px`;
+    menu.style.top = `${top}px`;
+    if (byKeys)
+      panelMenuOpenedByKeys = performance.now();
+    panelMenuItems()[0].focus();
+  }
+
+  function openPanelMenuByKeys(over) {
+    const place = over.getBoundingClientRect();
+    openPanelMenu(place.left + Math.min(place.width / 2, 40), place.top + place.height / 2, true, over);
+  }
+
+  function panelMenuKeys(event) {
+    const items = panelMenuItems();
+    const at = items.indexOf(document.activeElement);
+    const moveTo = (index) => items[(index + items.length) % items.length].focus();
+    switch (event.key) {
+    case "ArrowDown":
+      moveTo(at + 1);
+      break;
+    case "ArrowUp":
+      moveTo(at < 0 ? items.length - 1 : at - 1);
+      break;
+    case "Home":
+      moveTo(0);
+      break;
+    case "End":
+      moveTo(items.length - 1);
+      break;
+    case "Escape":
+    case "Tab":
+      closePanelMenu(byId("Start_Button"));
+      break;
+    default: {
+      const entry = items.find((candidate) => candidate.dataset.key === event.key.toLowerCase());
+      if (!entry || event.ctrlKey || event.altKey || event.metaKey)
+        return;
+      entry.click();
+      break;
+    }
+    }
+    event.preventDefault();
+    event.stopPropagation();
+  }
+
+  function chooseProjectionKind(kind) {
+    if (kind === 0) {
+      program.chooseParallel();
+      showProjectionLine(program.projectionLine());
+      return;
+    }
+    openProjectionDialog(kind);
+  }
+
+  // ---- The standard views and their undo ----
+
+  function imageFieldIds() {
+    const first = module.WebProgram.projectionMenu().firstImageField;
+    return FIELD_IDS.slice(first, first + 6);
+  }
+
+  // A text the program sets shows from its first character, the number's sign and leading digits.
+  function setByProgram(field, text) {
+    field.value = text;
+    field.setSelectionRange(0, 0);
+    field.scrollLeft = 0;
+    typedSinceSet.delete(field.id);
+  }
+
+  function chooseStandardView(view) {
+    const ids = imageFieldIds();
+    const texts = program.chooseStandardView(view, ids.map((id) => byId(id).value));
+    ids.forEach((id, index) => setByProgram(byId(id), texts[index]));
+    showProjectionLine(program.projectionLine());
+  }
+
+  function undoStandardView() {
+    for (const { field, text } of program.undoStandardView())
+      setByProgram(byId(FIELD_IDS[field]), text);
+  }
+
+  // Ctrl+Z in i', j' or k': the box's own typing first, then the standard view's texts, all six.
+  function imageFieldKeys(event) {
+    if (event.key.toLowerCase() !== "z" || !(event.ctrlKey || event.metaKey) || event.shiftKey || event.altKey)
+      return;
+    const field = FIELD_IDS.indexOf(event.currentTarget.id);
+    if (program === null || typedSinceSet.has(event.currentTarget.id) || !program.canUndoStandardView(field))
+      return;
+    event.preventDefault();
+    undoStandardView();
+  }
+
+  // ---- The projection's dialog ----
+
+  function projectionDialogOpen() {
+    const dialog = byId("ProjectionDialog");
+    return dialog !== null && dialog.open;
+  }
+
+  function projectionDialogField(field) {
+    return byId(`Projection${field}`);
+  }
+
+  function openProjectionDialog(kind) {
+    const shape = program.projectionDialog(kind);
+    let dialog = byId("ProjectionDialog");
+    if (dialog === null) {
+      dialog = document.createElement("dialog");
+      dialog.id = "ProjectionDialog";
+      dialog.setAttribute("aria-modal", "true");
+      dialog.setAttribute("aria-labelledby", "ProjectionCaption");
+      dialog.addEventListener("cancel", () => byId("Start_Button").focus());
+      // Alt and a row label's underlined letter go to that row's first box.
+      dialog.addEventListener("keydown", (event) => {
+        const key = event.altKey ? event.key.toLowerCase() : "";
+        const label = Array.from(dialog.querySelectorAll("label")).find((each) => each.dataset.key === key);
+        if (label) {
+          event.preventDefault();
+          byId(label.htmlFor).focus();
+        }
+      });
+      document.body.append(dialog);
+    } else if (dialog.open) {
+      dialog.close();
+    }
+    dialog.dataset.kind = String(kind);
+    dialog.textContent = "";
+    const caption = document.createElement("h2");
+    caption.className = "caption";
+    caption.id = "ProjectionCaption";
+    caption.textContent = shape.title;
+    const about = document.createElement("p");
+    about.className = "about";
+    about.textContent = shape.about;
+    dialog.append(caption, about);
+    for (const row of shape.rows) {
+      const line = document.createElement("div");
+      line.className = "row";
+      const label = document.createElement("label");
+      label.id = `ProjectionRow${row.firstField}`;
+      label.htmlFor = `Projection${row.firstField}`;
+      withMnemonic(label, row.label);
+      line.append(label);
+      for (let axis = 0; axis < 3; ++axis) {
+        const field = row.firstField + axis;
+        const edit = document.createElement("input");
+        edit.type = "text";
+        edit.id = `Projection${field}`;
+        edit.setAttribute("aria-label", module.WebProgram.fieldName(field));
+        edit.setAttribute("aria-describedby", label.id);
+        edit.spellcheck = false;
+        edit.autocomplete = "off";
+        edit.addEventListener("keydown", (event) => {
+          if (event.key === "Enter" && !event.isComposing) {
+            event.preventDefault();
+            acceptProjectionDialog();
+          }
+        });
+        line.append(edit);
+        setByProgram(edit, shape.texts[field - shape.rows[0].firstField]);
+      }
+      dialog.append(line);
+    }
+    const buttons = document.createElement("div");
+    buttons.className = "buttons";
+    const ok = document.createElement("button");
+    ok.type = "button";
+    ok.id = "ProjectionOK";
+    ok.textContent = "OK";
+    ok.addEventListener("click", acceptProjectionDialog);
+    const cancel = document.createElement("button");
+    cancel.type = "button";
+    cancel.id = "ProjectionCancel";
+    cancel.textContent = "Cancel";
+    cancel.addEventListener("click", () => {
+      dialog.close();
+      byId("Start_Button").focus();
+    });
+    buttons.append(ok, cancel);
+    dialog.append(buttons);
+    dialog.showModal();
+    projectionDialogField(shape.rows[0].firstField).focus();
+    return dialog;
+  }
+
+  function acceptProjectionDialog() {
+    const dialog = byId("ProjectionDialog");
+    const kind = Number(dialog.dataset.kind);
+    const texts = [];
+    for (let index = 0; index < 6; ++index) {
+      const edit = dialog.querySelectorAll("input")[index];
+      texts.push(edit ? edit.value : "");
+    }
+    const outcome = program.chooseProjection(kind, texts);
+    if (!outcome.ok) {
+      // Refused as Start refuses a field; the dialog stays for the user to mend it.
+      report(outcome.message, outcome.field);
+      return;
+    }
+    dialog.close();
+    showProjectionLine(outcome.projectionLine);
+    byId("Start_Button").focus();
+  }
+
+  // What the report hands back after OK: a panel's box, or the dialog that has the eye's or the
+  // normal's box, opened there when it is not.
+  function handBackOf(field) {
+    if (field < 0)
+      return null;
+    if (field < FIELD_IDS.length)
+      return byId(FIELD_IDS[field]);
+    const open = projectionDialogOpen() ? projectionDialogField(field) : null;
+    if (open !== null)
+      return open;
+    return () => {
+      if (ended)
+        return;
+      openProjectionDialog(program.handBackKind(field));
+      const edit = projectionDialogField(field);
+      if (edit !== null) {
+        edit.focus();
+        edit.select();
+      }
+    };
+  }
+
+  function wirePanelMenu() {
+    const panel = byId("TControl_Panel");
+    panel.addEventListener("contextmenu", (event) => {
+      event.preventDefault();
+      if (panelMenuOpen() && performance.now() - panelMenuOpenedByKeys < KEYBOARD_MENU_ECHO)
+        return;
+      const over = event.target instanceof HTMLElement && event.target.matches("input") ? event.target
+                                                                                         : byId("Start_Button");
+      if (event.button < 0 || (event.clientX === 0 && event.clientY === 0))
+        openPanelMenuByKeys(over);
+      else
+        openPanelMenu(event.clientX, event.clientY, false, over);
+    });
+    panel.addEventListener("keydown", (event) => {
+      if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey)) {
+        event.preventDefault();
+        openPanelMenuByKeys(event.target instanceof HTMLElement ? event.target : byId("Start_Button"));
+      }
+    });
+    document.addEventListener("pointerdown", (event) => {
+      const menu = byId("PanelMenu");
+      if (panelMenuOpen() && !menu.contains(event.target))
+        closePanelMenu(null);
+    }, true);
+    window.addEventListener("blur", () => closePanelMenu(null));
+    // Every box, since which are i', j' and k' is the program's to say, and it loads later.
+    for (const id of FIELD_IDS) {
+      byId(id).addEventListener("input", () => typedSinceSet.add(id));
+      byId(id).addEventListener("keydown", imageFieldKeys);
+    }
+  }
+
   // ---- Wiring ----
 
   function wireControls() {
@@ -1055,6 +1442,7 @@
 
     // Back and Forward, and an address edited by hand, bring their scene into the panel.
     window.addEventListener("popstate", withCharacters(openSceneOfAddress));
+    wirePanelMenu();
 
     const dialog = byId("Report");
     byId("ReportOK").addEventListener("click", () => dialog.close());
