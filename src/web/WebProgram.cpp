@@ -126,3 +126,19 @@ WebProgram::FileResult WebProgram::ExportAnimation(const Scene& typed) {
         return {false, WithFullStop(failure.what()), -1, {}}; // more colours than a GIF holds
     }
 }
+
+int WebProgram::AxisEndNear(const Scene& typed, int x, int y) {
+    Scene scene = typed;
+    scene.Projection = projection_;
+    const auto axis = axes_.EndNear(scene, {x, y});
+    return axis ? static_cast<int>(*axis) : -1;
+}
+
+bool WebProgram::BeginAxisDrag(const Scene& typed, int axis) {
+    // A run draws on the same raster: the ends stay put while one is under way.
+    if (axis < 0 || axis > 2 || !AxisRefusal().empty())
+        return false;
+    Scene scene = typed;
+    scene.Projection = projection_;
+    return axes_.Begin(scene, static_cast<Axis>(axis), view_);
+}

@@ -5,6 +5,8 @@
 // nothing here blocks, so each call returns to the browser at once.
 
 #include "AnimationRun.h"
+#include "AxisDrag.h"
+#include "AxisNames.h"
 #include "RunStack.h"
 #include "Scene.h"
 #include "SceneRunHost.h"
@@ -70,6 +72,17 @@ public:
     std::string ProjectionLine() const { return projection_.Description(); }
     const SceneProjection& Projection() const { return projection_; }
 
+    // The axes under the hand, as the desktop's view window has them: why the ends stay put now
+    // (empty when they move), the axis whose end is near a pixel (-1 for none), and the drag,
+    // which draws on the view's raster. The typed scene takes the projection of the last scene
+    // opened, as Start does.
+    std::string AxisRefusal() const { return AxisDrag::Refusal(Depth() > 0, projection_.Kind); }
+    int AxisEndNear(const Scene& typed, int x, int y);
+    bool BeginAxisDrag(const Scene& typed, int axis);
+    AxisDrag& Axes() { return axes_; }
+    ViewEngine& View() { return view_; }
+    std::optional<std::array<AxisNamePlace, 3>> AxisNames() const { return AxisNamePlaces(view_); }
+
 private:
     // A run's scene, read once when it started; the stack, not the host, waits for the ticks.
     class SceneHost : public SceneRunHost {
@@ -89,4 +102,5 @@ private:
     RunStack runs_;
     SceneProjection projection_;
     std::vector<uint8_t> rgba_;
+    AxisDrag axes_{PictureSize, PictureSize};
 };
