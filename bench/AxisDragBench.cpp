@@ -58,7 +58,8 @@ void DragAtSixtyHertz(benchmark::State& state) {
     }
     std::sort(milliseconds.begin(), milliseconds.end());
     state.counters["steps_per_drag"] = StepsPerDrag;
-    state.counters["dropped_per_drag"] = static_cast<double>(dropped) / static_cast<double>(state.iterations());
+    state.counters["dropped_per_drag"] =
+        static_cast<double>(dropped) / static_cast<double>(state.iterations());
     state.counters["worst_step_ms"] = worst;
     state.counters["median_step_ms"] = milliseconds[milliseconds.size() / 2];
 }

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     const QPixmap panel = Control_Panel->grab();
     const QPixmap view = Draw3D->grab();
     constexpr int Margin = 8;
-    QPixmap picture(panel.width() + view.width() + 3 * Margin, std::max(panel.height(), view.height()) + 2 * Margin);
+    QPixmap picture(panel.width() + view.width() + 3 * Margin,
+                    std::max(panel.height(), view.height()) + 2 * Margin);
     picture.fill(Qt::black);
     QPainter painter(&picture);
     painter.drawPixmap(Margin, Margin, panel);

@@ -181,7 +181,8 @@ bool AxisHandles::KeyHeld(const QKeyEvent& event) const {
 
 bool AxisHandles::KeyPressed(QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier && (event.key() == Qt::Key_X || event.key() == Qt::Key_Y || event.key() == Qt::Key_Z)) {
+    if (modifiers == Qt::NoModifier &&
+        (event.key() == Qt::Key_X || event.key() == Qt::Key_Y || event.key() == Qt::Key_Z)) {
         const Axis axis = event.key() == Qt::Key_X ? Axis::X : event.key() == Qt::Key_Y ? Axis::Y : Axis::Z;
         if (drag_.Holding())
             Finish();

@@ -10,7 +10,8 @@
 
 QMessageBox* ShowHelp(QWidget& over) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* open = qobject_cast<QMessageBox*>(window); open != nullptr && open->objectName() == "Help") {
+        if (auto* open = qobject_cast<QMessageBox*>(window);
+            open != nullptr && open->objectName() == "Help") {
             open->show();
             open->raise();
             open->activateWindow();

@@ -226,7 +226,8 @@ bool AxisDrag::MoveBy(int32_t right, int32_t down, ViewEngine& view) {
     const auto clamped = [](int64_t value) {
         return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
     };
-    return MoveTo({clamped(int64_t{held_->Cursor.X} + right), clamped(int64_t{held_->Cursor.Y} + down)}, view);
+    return MoveTo({clamped(int64_t{held_->Cursor.X} + right), clamped(int64_t{held_->Cursor.Y} + down)},
+                  view);
 }
 
 std::array<std::string, 6> AxisDrag::Texts() const {

@@ -38,10 +38,11 @@ std::optional<std::array<AxisNamePlace, 3>> AxisNamePlaces(const ViewEngine& vie
             }
             const double width = picture.Width();
             const double height = picture.Height();
-            places[static_cast<std::size_t>(axis)] = {
-                AxisLetter(axis),
-                std::clamp(end.X + right * NameDistance, EdgeMargin, std::max(EdgeMargin, width - EdgeMargin)),
-                std::clamp(end.Y + down * NameDistance, EdgeMargin, std::max(EdgeMargin, height - EdgeMargin))};
+            places[static_cast<std::size_t>(axis)] = {AxisLetter(axis),
+                                                      std::clamp(end.X + right * NameDistance, EdgeMargin,
+                                                                 std::max(EdgeMargin, width - EdgeMargin)),
+                                                      std::clamp(end.Y + down * NameDistance, EdgeMargin,
+                                                                 std::max(EdgeMargin, height - EdgeMargin))};
         }
     } catch (const FloatFault&) {
         return std::nullopt;

@@ -9,8 +9,8 @@ namespace {
 
 std::string VectorsOf(const StandardView& view) {
     const auto& t = view.Texts;
-    return "i' = (" + t[0] + ", " + t[1] + "), j' = (" + t[2] + ", " + t[3] + "), k' = (" + t[4] + ", " + t[5] +
-           ")";
+    return "i' = (" + t[0] + ", " + t[1] + "), j' = (" + t[2] + ", " + t[3] + "), k' = (" + t[4] + ", " +
+           t[5] + ")";
 }
 
 } // namespace
@@ -33,8 +33,7 @@ std::vector<std::string> HelpParagraphs() {
 
         "The standard views in the panel's menu fill in i', j' and k' for you. The view along x "
         "(front) is " +
-            VectorsOf(front) +
-            ": the x axis points straight at you and vanishes into a point. Cavalier is " +
+            VectorsOf(front) + ": the x axis points straight at you and vanishes into a point. Cavalier is " +
             VectorsOf(cavalier) +
             ": the front face keeps its true shape and depth runs off at 45 degrees at full "
             "length. You can also drag the end of an axis in the picture, and its vector follows "

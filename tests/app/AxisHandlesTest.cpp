@@ -9,9 +9,9 @@
 #include "AxisHandles.h"
 #include "AxisOverlay.h"
 #include "HelpText.h"
+#include "PanelActions.h"
 #include "PanelProjection.h"
 #include "PanelScene.h"
-#include "PanelActions.h"
 #include "PictureNarrator.h"
 #include "RunExport.h"
 #include "ViewActions.h"
@@ -19,13 +19,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 QImage ImageOf(const Raster& raster) {
-    return QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(), QImage::Format_BGR888)
+    return QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(),
+                  QImage::Format_BGR888)
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -97,6 +99,7 @@ private slots:
     void dragSetsTheVector() {
         QFETCH(bool, byKeys);
         Control_Panel->EditJ1->setText(QStringLiteral(" 1.0"));
+        QSignalSpy ended(&Handles(), &AxisHandles::DragEnded);
         if (byKeys) {
             Draw3D->Image->setFocus();
             QTest::keyClick(Draw3D->Image, Qt::Key_X);
@@ -114,6 +117,11 @@ private slots:
         }
         QCOMPARE(VectorTexts(), (QStringList{"-0.6", "-0.6", " 1.0", "0", "0", "1"}));
         QVERIFY(!Handles().Dragging());
+        // One whole drag, its six texts before and after, for the panel's undo.
+        QCOMPARE(ended.size(), 1);
+        using Texts = std::array<std::string, 6>;
+        QCOMPARE(ended[0][0].value<Texts>(), (Texts{"-0.4", "-0.4", " 1.0", "0", "0", "1"}));
+        QCOMPARE(ended[0][1].value<Texts>(), (Texts{"-0.6", "-0.6", " 1.0", "0", "0", "1"}));
         const QImage exported = ExportedPicture();
         QVERIFY(ImageOf(Draw3D->Bitmap()) == exported);
 
@@ -194,7 +202,8 @@ private slots:
         QVERIFY(Handles().NamesShown());
         QVERIFY(ImageOf(Draw3D->Bitmap()) == raster);
         QVERIFY(Draw3D->Image->grab().toImage().convertToFormat(QImage::Format_RGB32) != raster);
-        QVERIFY(Draw3D->findChild<ViewActions*>()->ShowMenu(QPoint())->actions().contains(Handles().NamesAction()));
+        QVERIFY(Draw3D->findChild<ViewActions*>()->ShowMenu(QPoint())->actions().contains(
+            Handles().NamesAction()));
 
         DestroyWindows();
         CreateWindowsPacedByTest();
@@ -225,8 +234,9 @@ private slots:
         QCOMPARE(help->text(), QString::fromStdString(HelpText()));
         help->close();
 
-        QMenu* menu = fromPanel ? Control_Panel->findChild<PanelActions*>()->ShowMenu(*Control_Panel, QPoint())
-                                : Draw3D->findChild<ViewActions*>()->ShowMenu(QPoint());
+        QMenu* menu = fromPanel
+                          ? Control_Panel->findChild<PanelActions*>()->ShowMenu(*Control_Panel, QPoint())
+                          : Draw3D->findChild<ViewActions*>()->ShowMenu(QPoint());
         QStringList items;
         for (QAction* action : menu->actions())
             items << action->text();

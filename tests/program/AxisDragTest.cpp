@@ -131,8 +131,9 @@ private slots:
         view.SetImageSize(Size, Size);
         QVERIFY(drag.Begin(scene, axis, view));
         QVERIFY(drag.MoveTo({350, 225}, view));
-        const QString texts = QStringLiteral("(%1, %2)").arg(QString::fromStdString(drag.Current().Texts[field]),
-                                                             QString::fromStdString(drag.Current().Texts[field + 1]));
+        const QString texts = QStringLiteral("(%1, %2)")
+                                  .arg(QString::fromStdString(drag.Current().Texts[field]),
+                                       QString::fromStdString(drag.Current().Texts[field + 1]));
         QCOMPARE(texts, vector);
     }
 
