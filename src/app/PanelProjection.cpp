@@ -1,15 +1,16 @@
-// The panel's projection and standard views: the state, its line, the dialog and the submenus.
+// The panel's projection and standard views: the line, the dialog, the submenus and the undo.
 
 #include "PanelProjection.h"
 
 #include "ControlPanel.h"
-#include "NumberText.h"
+#include "FieldText.h"
 #include "PanelFont.h"
 #include "ProjectionDialog.h"
-#include "StandardView.h"
+#include "ProjectionMenu.h"
 #include "ViewEngine.h"
 
 #include <QActionGroup>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,10 +20,16 @@ namespace {
 // The line's place: the panel's empty strip under the speed bar and the k' row, clear of both.
 constexpr QRect LineGeometry(7, 249, 353, 13);
 
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
 } // namespace
 
 PanelProjection::PanelProjection(TControl_Panel& panel) : QObject(&panel), panel_(panel) {
     setObjectName(QStringLiteral("PanelProjection"));
+    for (QLineEdit* field : ImageFields())
+        field->installEventFilter(this);
 }
 
 PanelProjection& ProjectionOf(TControl_Panel& panel) {
@@ -31,20 +38,22 @@ PanelProjection& ProjectionOf(TControl_Panel& panel) {
     return *new PanelProjection(panel);
 }
 
-QString PanelProjection::Description(const SceneProjection& projection) {
-    return QString::fromStdString(projection.Description());
+std::array<QLineEdit*, 6> PanelProjection::ImageFields() const {
+    return {panel_.EditI1, panel_.EditI2, panel_.EditJ1, panel_.EditJ2, panel_.EditK1, panel_.EditK2};
 }
 
 void PanelProjection::Choose(const SceneProjection& projection) {
-    current_ = projection;
-    if (!UsesEye(current_.Kind))
-        current_.Eye = {};
-    if (!UsesNormal(current_.Kind))
-        current_.Normal = {};
-    eye_ = current_.EyePoint();
-    normal_ = current_.NormalPoint();
+    state_.Choose(projection);
+    ShowLine();
+}
 
-    const QString text = Description(current_);
+void PanelProjection::SceneOpened(const SceneProjection& projection) {
+    state_.History().Clear();
+    Choose(projection);
+}
+
+void PanelProjection::ShowLine() {
+    const QString text = QString::fromStdString(state_.Line());
     if (text.isEmpty()) {
         // With the parallel projection the panel is as it always was.
         if (line_ != nullptr)
@@ -67,18 +76,16 @@ void PanelProjection::Choose(const SceneProjection& projection) {
 }
 
 void PanelProjection::Store(ViewEngine& view) const {
-    view.ProjectionKind = static_cast<uint8_t>(current_.Kind);
-    view.Eye = eye_;
-    view.PlaneNormal = normal_;
+    view.ProjectionKind = Current().Kind;
+    view.Eye = Current().EyePoint();
+    view.PlaneNormal = Current().NormalPoint();
 }
 
 ProjectionDialog* PanelProjection::OpenDialog(ProjectionChoice kind) {
     if (dialog_ != nullptr)
         dialog_->close();
-    const SceneProjection prefill = current_.Kind == kind ? current_ : SceneProjection::Example(kind);
-    dialog_ = new ProjectionDialog(
-        panel_, prefill,
-        [this](const SceneProjection& texts, const TPoint3D&, const TPoint3D&) { Choose(texts); });
+    dialog_ = new ProjectionDialog(&panel_, state_.Prefill(kind),
+                                   [this](const SceneProjection& projection) { Choose(projection); });
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     // open() returns at once; a run under way goes on while the dialog is shown.
     dialog_->open();
@@ -86,32 +93,60 @@ ProjectionDialog* PanelProjection::OpenDialog(ProjectionChoice kind) {
 }
 
 ProjectionDialog* PanelProjection::OpenDialog(int field) {
-    ProjectionChoice kind = current_.Kind;
-    if (kind == ProjectionChoice::Parallel)
-        kind = field >= FirstNormalField ? ProjectionChoice::Central : ProjectionChoice::Sphere;
-    ProjectionDialog* dialog = OpenDialog(kind);
-    if (QLineEdit* edit = dialog->Field(field)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-    }
+    ProjectionDialog* dialog = OpenDialog(state_.HandBackKind(field));
+    dialog->HandBack(field);
     return dialog;
 }
 
+void PanelProjection::ChooseStandardView(std::size_t view) {
+    const std::array<QLineEdit*, 6> fields = ImageFields();
+    ProjectionState::ImageTexts before;
+    for (std::size_t index = 0; index < fields.size(); ++index)
+        before[index] = fields[index]->text().toStdString();
+    const ProjectionState::ImageTexts& texts = state_.ChooseStandardView(view, before);
+    for (std::size_t index = 0; index < fields.size(); ++index)
+        ShowFieldText(*fields[index], QString::fromStdString(texts[index]));
+    ShowLine();
+}
+
+bool PanelProjection::UndoStandardView() {
+    const FieldTextHistory::Step step = state_.History().Undo();
+    const auto fields = panel_.SceneFields();
+    for (const FieldTextHistory::FieldText& text : step)
+        ShowFieldText(*fields[static_cast<std::size_t>(text.Field)], QString::fromStdString(text.Text));
+    return !step.empty();
+}
+
+bool PanelProjection::eventFilter(QObject* watched, QEvent* event) {
+    // ShortcutOverride as well: the box claims Ctrl+Z for itself before it sees the key.
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+        return false;
+    const std::array<QLineEdit*, 6> fields = ImageFields();
+    for (std::size_t index = 0; index < fields.size(); ++index) {
+        if (fields[index] != watched)
+            continue;
+        const int field = ProjectionState::FirstImageField + static_cast<int>(index);
+        if (fields[index]->isUndoAvailable() || !state_.History().CanUndo(field))
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            UndoStandardView();
+        return true;
+    }
+    return false;
+}
+
 void PanelProjection::AddMenus(QMenu& menu) {
-    QMenu* projections = menu.addMenu(tr("&Projection"));
+    QMenu* projections = menu.addMenu(Text(ProjectionMenu::Projection));
     auto* group = new QActionGroup(projections);
-    const struct {
-        QString Text;
-        ProjectionChoice Kind;
-    } kinds[] = {{tr("&Parallel"), ProjectionChoice::Parallel},
-                 {tr("&Central…"), ProjectionChoice::Central},
-                 {tr("&Sphere…"), ProjectionChoice::Sphere}};
-    for (const auto& [text, kind] : kinds) {
-        QAction* action = projections->addAction(text);
+    for (const ProjectionMenu::KindEntry& entry : ProjectionMenu::Kinds) {
+        QAction* action = projections->addAction(Text(entry.Text));
         action->setCheckable(true);
-        action->setChecked(current_.Kind == kind);
+        action->setChecked(Current().Kind == entry.Kind);
         action->setActionGroup(group);
-        connect(action, &QAction::triggered, this, [this, kind = kind] {
+        connect(action, &QAction::triggered, this, [this, kind = entry.Kind] {
             if (kind == ProjectionChoice::Parallel)
                 Choose(SceneProjection{});
             else
@@ -119,14 +154,16 @@ void PanelProjection::AddMenus(QMenu& menu) {
         });
     }
 
-    QMenu* views = menu.addMenu(tr("Standard &views"));
-    for (const StandardView& view : StandardView::All()) {
-        QAction* action = views->addAction(QString::fromStdString(view.Name));
-        connect(action, &QAction::triggered, this, [this, texts = view.Texts] {
-            QLineEdit* const fields[] = {panel_.EditI1, panel_.EditI2, panel_.EditJ1,
-                                         panel_.EditJ2, panel_.EditK1, panel_.EditK2};
-            for (std::size_t index = 0; index < texts.size(); ++index)
-                fields[index]->setText(QString::fromStdString(texts[index]));
-        });
+    QMenu* views = menu.addMenu(Text(ProjectionMenu::StandardViews));
+    const std::vector<StandardView>& standard = state_.StandardViews();
+    for (std::size_t view = 0; view < standard.size(); ++view) {
+        QAction* action = views->addAction(QString::fromStdString(standard[view].Name));
+        connect(action, &QAction::triggered, this, [this, view] { ChooseStandardView(view); });
     }
+    views->addSeparator();
+    QAction* undo = views->addAction(Text(ProjectionMenu::UndoStandardView));
+    undo->setShortcut(QKeySequence::Undo); // shown beside it: the boxes take Ctrl+Z themselves
+    undo->setShortcutContext(Qt::WidgetShortcut);
+    undo->setEnabled(state_.History().CanUndo());
+    connect(undo, &QAction::triggered, this, [this] { UndoStandardView(); });
 }

@@ -1,15 +1,19 @@
 #pragma once
 // The panel's projection: which of the engine's three the run draws with, and the eye and normal
 // it takes, chosen from the panel's context menu and shown in one line below the speed bar while
-// it is not the parallel one. Also the standard views, which fill i', j' and k'. The panel's form
-// stays as designed: the line is the only control added, and only while it says something.
+// it is not the parallel one. Also the standard views, which fill i', j' and k', and their undo.
+// What these mean is ProjectionState's; this lays it onto the panel. The panel's form stays as
+// designed: the line is the only control added, and only while it says something.
 
-#include "Scene.h"
+#include "ProjectionState.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <array>
+
 class QLabel;
+class QLineEdit;
 class QMenu;
 class ProjectionDialog;
 class TControl_Panel;
@@ -21,33 +25,46 @@ class PanelProjection : public QObject {
 public:
     explicit PanelProjection(TControl_Panel& panel);
 
-    const SceneProjection& Current() const { return current_; }
-    // Takes a projection whose eye and normal texts are numbers by the panel's rule, as a scene
-    // file, the command line and the dialog give them.
+    const SceneProjection& Current() const { return state_.Current(); }
+    // Takes a projection whose eye and normal texts are numbers by the panel's rule, as the
+    // command line and the dialog give them.
     void Choose(const SceneProjection& projection);
+    // A scene put over the panel: its projection, and no undo of a standard view, whose texts
+    // belonged to what the scene replaced.
+    void SceneOpened(const SceneProjection& projection);
     // Stores the kind, the eye and the normal into the engine's fields.
     void Store(ViewEngine& view) const;
 
     // Opens the dialog of a central or sphere projection: with the current eye and normal when
-    // that kind is chosen, else with the kind's example. Returns at once.
+    // that kind is chosen, else with those typed last, else with the kind's example. Returns at
+    // once.
     ProjectionDialog* OpenDialog(ProjectionChoice kind);
-    // Opens the current projection's dialog with one of its fields focused and selected.
+    // Opens the dialog that has a fault's field, with the field focused and selected.
     ProjectionDialog* OpenDialog(int field);
+
+    // Fills i', j' and k' with a standard view, shown from their first characters; the
+    // projection becomes parallel.
+    void ChooseStandardView(std::size_t view);
+    // Puts back the six texts a standard view replaced; false when there is nothing to undo.
+    bool UndoStandardView();
 
     // The "Projection" and "Standard views" submenus, added to the menu.
     void AddMenus(QMenu& menu);
 
     // The line below the speed bar; nullptr until a projection other than parallel was chosen.
     QLabel* Line() const { return line_; }
-    // What the line says: "Central projection from (25, 2.5, 2.5) onto the plane with normal
-    // (1, 0, 0)"; empty for the parallel projection.
-    static QString Description(const SceneProjection& projection);
+
+protected:
+    // Ctrl+Z in i', j' or k', once the box has no typing of its own to undo, undoes the last
+    // standard view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::array<QLineEdit*, 6> ImageFields() const;
+    void ShowLine();
+
     TControl_Panel& panel_;
-    SceneProjection current_;
-    TPoint3D eye_;
-    TPoint3D normal_;
+    ProjectionState state_;
     QLabel* line_ = nullptr;
     QPointer<ProjectionDialog> dialog_;
 };

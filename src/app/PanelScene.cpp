@@ -3,6 +3,7 @@
 #include "PanelScene.h"
 
 #include "ControlPanel.h"
+#include "FieldText.h"
 #include "PanelProjection.h"
 
 #include <QLineEdit>
@@ -11,9 +12,9 @@
 void ApplyScene(TControl_Panel& panel, const Scene& scene) {
     const auto fields = panel.SceneFields();
     for (int field = 0; field < SceneFieldCount; ++field)
-        fields[field]->setText(QString::fromStdString(scene.Texts[field]));
+        ShowFieldText(*fields[field], QString::fromStdString(scene.Texts[field]));
     panel.TrackBar1->setValue(scene.Speed);
-    ProjectionOf(panel).Choose(scene.Projection);
+    ProjectionOf(panel).SceneOpened(scene.Projection);
 }
 
 Scene TypedScene(TControl_Panel& panel) {

@@ -1,83 +1,155 @@
 // The projection dialog, laid out in a grid like the panel's rows: a label, then x, y and z.
+// Its words, its fields and what OK does with them come from ProjectionForm.
 
 #include "ProjectionDialog.h"
 
-#include "ControlPanel.h"
+#include "FailureReport.h"
+#include "FieldAccessible.h"
+#include "FieldText.h"
+#include "PanelControlAccessible.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-ProjectionDialog::ProjectionDialog(TControl_Panel& panel, const SceneProjection& prefill, Chosen chosen)
-    : QDialog(&panel), panel_(panel), kind_(prefill.Kind), chosen_(std::move(chosen)) {
-    const bool central = kind_ == ProjectionChoice::Central;
+namespace {
+
+// A box of the dialog, labelled by its row's label whichever of x, y and z it is.
+class DialogFieldAccessible : public FieldAccessible {
+public:
+    using FieldAccessible::FieldAccessible;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        const auto* dialog = qobject_cast<const ProjectionDialog*>(widget()->window());
+        QLabel* label = dialog != nullptr ? dialog->RowLabelOf(widget()) : nullptr;
+        if (label != nullptr && (match & QAccessible::Label))
+            found.append({QAccessible::queryAccessibleInterface(label), QAccessible::Label});
+        return found;
+    }
+};
+
+// A label of the dialog; a row's label names its three boxes.
+class RowLabelAccessible : public PanelControlAccessible {
+public:
+    explicit RowLabelAccessible(QLabel* label) : PanelControlAccessible(label, QAccessible::StaticText) {}
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found;
+        const auto* dialog = qobject_cast<const ProjectionDialog*>(widget()->window());
+        if (dialog == nullptr || !(match & QAccessible::Labelled))
+            return found;
+        for (QWidget* field : dialog->RowOf(static_cast<const QLabel*>(widget())))
+            found.append({QAccessible::queryAccessibleInterface(field), QAccessible::Labelled});
+        return found;
+    }
+};
+
+// The dialog's boxes, row labels and buttons. OK and Cancel are read by their text and press,
+// as the panel's buttons are, not as controllers of the button box their clicks reach.
+QAccessibleInterface* DialogInterface(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    const auto* dialog = qobject_cast<const ProjectionDialog*>(widget->window());
+    if (dialog == nullptr || widget == dialog)
+        return nullptr;
+    if (className == QLatin1String("QLineEdit"))
+        return new DialogFieldAccessible(static_cast<QLineEdit*>(widget));
+    // Asked for as soon as a label gets its text, before it is known as a row's: every label of
+    // the dialog takes this interface, and the words above the rows name nothing.
+    if (className == QLatin1String("QLabel"))
+        return new RowLabelAccessible(static_cast<QLabel*>(widget));
+    if (className == QLatin1String("QPushButton"))
+        return new PanelControlAccessible(widget, QAccessible::PushButton);
+    return nullptr;
+}
+
+} // namespace
+
+ProjectionDialog::ProjectionDialog(QWidget* parent, const SceneProjection& prefill, Chosen chosen)
+    : QDialog(parent), form_(prefill.Kind), chosen_(std::move(chosen)) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(DialogInterface);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("ProjectionDialog"));
-    setWindowTitle(central ? tr("Central projection") : tr("Sphere projection"));
+    setWindowTitle(QString::fromStdString(form_.Title()));
     auto* layout = new QGridLayout(this);
-    auto* about = new QLabel(central ? tr("Each point is projected from the eye onto the plane through the "
-                                          "origin with this normal, then drawn with i', j' and k'.")
-                                     : tr("Each edge is projected from the eye onto the sphere about it that "
-                                          "touches the unit sphere, then drawn with i', j' and k'."),
-                             this);
+    auto* about = new QLabel(QString::fromStdString(form_.About()), this);
     about->setWordWrap(true);
     layout->addWidget(about, 0, 0, 1, 4);
 
-    const auto row = [&](int line, const QString& caption, int firstField,
-                         const std::array<std::string, 3>& texts) {
-        auto* label = new QLabel(caption, this);
+    const ProjectionForm::Texts texts = ProjectionForm::TextsOf(prefill);
+    int line = 1;
+    for (const ProjectionForm::Row& row : form_.Rows()) {
+        auto* label = new QLabel(QString::fromStdString(row.Label), this);
+        labels_[static_cast<std::size_t>(line - 1)] = label;
         layout->addWidget(label, line, 0);
         for (int axis = 0; axis < 3; ++axis) {
-            auto* field = new QLineEdit(QString::fromStdString(texts[static_cast<std::size_t>(axis)]), this);
-            const QString name = QString::fromStdString(SceneFieldName(firstField + axis));
-            field->setObjectName(name);
-            field->setAccessibleName(name); // "eye, x", as a failure report names it
-            layout->addWidget(field, line, axis + 1);
-            fields_[static_cast<std::size_t>(firstField - FirstEyeField + axis)] = field;
+            const int field = row.FirstField + axis;
+            auto* edit = new QLineEdit(this);
+            ShowFieldText(*edit, QString::fromStdString(texts[ProjectionForm::IndexOf(field)]));
+            const QString name = QString::fromStdString(SceneFieldName(field));
+            edit->setObjectName(name);
+            edit->setAccessibleName(name); // "eye, x", as a failure report names it
+            layout->addWidget(edit, line, axis + 1);
+            fields_[ProjectionForm::IndexOf(field)] = edit;
         }
-        label->setBuddy(fields_[static_cast<std::size_t>(firstField - FirstEyeField)]);
-    };
-    row(1, tr("&Eye ="), FirstEyeField, prefill.Eye);
-    if (central)
-        row(2, tr("&Normal ="), FirstNormalField, prefill.Normal);
+        label->setBuddy(fields_[ProjectionForm::IndexOf(row.FirstField)]);
+        ++line;
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &ProjectionDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ProjectionDialog::reject);
-    layout->addWidget(buttons, 3, 0, 1, 4);
+    layout->addWidget(buttons, line, 0, 1, 4);
 }
 
 QLineEdit* ProjectionDialog::Field(int field) const {
     if (field < FirstEyeField || field >= AllSceneFieldCount)
         return nullptr;
-    return fields_[static_cast<std::size_t>(field - FirstEyeField)];
+    return fields_[ProjectionForm::IndexOf(field)];
+}
+
+QLabel* ProjectionDialog::RowLabelOf(const QWidget* field) const {
+    for (std::size_t index = 0; index < fields_.size(); ++index)
+        if (fields_[index] != nullptr && fields_[index] == field)
+            return labels_[index / 3];
+    return nullptr;
+}
+
+QList<QWidget*> ProjectionDialog::RowOf(const QLabel* label) const {
+    QList<QWidget*> row;
+    for (std::size_t index = 0; index < fields_.size(); ++index)
+        if (label != nullptr && labels_[index / 3] == label)
+            row.append(fields_[index]);
+    return row;
+}
+
+void ProjectionDialog::HandBack(int field) {
+    if (QLineEdit* edit = Field(field)) {
+        activateWindow();
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
 }
 
 void ProjectionDialog::accept() {
-    // Read as the panel reads a field: a text that is no number is reported, and the box gets
-    // the focus after OK; the dialog stays open.
-    bool read = false;
-    SceneProjection texts;
-    TPoint3D eye;
-    TPoint3D normal;
-    panel_.ReportFailuresOf([&] {
-        texts.Kind = kind_;
-        for (int axis = 0; axis < 3; ++axis) {
-            QLineEdit* eyeField = Field(FirstEyeField + axis);
-            eye[axis] = ReadNumberField(eyeField, SceneFieldName(FirstEyeField + axis));
-            texts.Eye[static_cast<std::size_t>(axis)] = eyeField->text().toStdString();
-        }
-        if (UsesNormal(kind_)) {
-            for (int axis = 0; axis < 3; ++axis) {
-                QLineEdit* normalField = Field(FirstNormalField + axis);
-                normal[axis] = ReadNumberField(normalField, SceneFieldName(FirstNormalField + axis));
-                texts.Normal[static_cast<std::size_t>(axis)] = normalField->text().toStdString();
-            }
-        }
-        read = true;
-    });
-    if (!read)
+    ProjectionForm::Texts texts;
+    for (std::size_t index = 0; index < fields_.size(); ++index)
+        if (fields_[index] != nullptr)
+            texts[index] = fields_[index]->text().toStdString();
+    const ProjectionForm::Outcome outcome = form_.Read(texts);
+    if (!outcome.Taken) {
+        // Refused as "Start" refuses a field: reported, then handed back; the dialog stays.
+        ReportFailure(QString::fromStdString(outcome.Report), this);
+        HandBack(outcome.Field);
         return;
-    chosen_(texts, eye, normal);
+    }
+    chosen_(outcome.Projection);
     QDialog::accept();
 }

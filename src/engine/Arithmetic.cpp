@@ -14,6 +14,8 @@ const char* FaultText(FloatFaultKind kind) {
         return "Floating point division by zero";
     case FloatFaultKind::InvalidOperation:
         return "Invalid floating point operation";
+    case FloatFaultKind::BehindEye:
+        return "A point lies behind the eye";
     }
     return "Invalid floating point operation";
 }

@@ -8,10 +8,14 @@
 #include <cstdint>
 #include <stdexcept>
 
-enum class FloatFaultKind { Overflow, DivisionByZero, InvalidOperation };
+// The processor's three faults, and one the central projection adds: a point on the far side of
+// the eye from the drawing plane, which no picture can show. That one is no arithmetic fault, but
+// it ends a run where the others do and is reported as they are.
+enum class FloatFaultKind { Overflow, DivisionByZero, InvalidOperation, BehindEye };
 
-// An arithmetic fault, carrying the text the user sees:
-// "Floating point overflow", "Floating point division by zero", "Invalid floating point operation".
+// A fault of the run's arithmetic, carrying the text the user sees: "Floating point overflow",
+// "Floating point division by zero", "Invalid floating point operation", "A point lies behind
+// the eye".
 class FloatFault : public std::runtime_error {
 public:
     explicit FloatFault(FloatFaultKind kind);

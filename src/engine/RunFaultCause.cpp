@@ -1,648 +1,47 @@
-// The explanation of a run's arithmetic fault: each step that can fault is checked again, in
-// the order the run takes it, with the engine's own operations on what the run held when it
-// stopped. The first fault found, if it is of the kind reported, is the cause.
+// The explanation of a run's arithmetic fault: RunFaultPoint finds where the run met it, in the
+// order the run takes its steps, and RunFaultAdvice words it. The first fault found, if it is of
+// the kind reported, is the cause.
 
 #include "RunFaultCause.h"
 
 #include "AnimationRun.h"
-#include "NumberText.h"
-#include "NumberTextReport.h"
-#include "Scene.h"
+#include "RunFaultAdvice.h"
+#include "RunFaultPoint.h"
 #include "ViewEngine.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 #include <memory>
-#include <optional>
-#include <utility>
 
 namespace {
 
-// More pixels per unit than this and no point a unit away from the window can be drawn: the
-// window itself is too narrow, whatever the point.
-constexpr Extended PixelRange = Extended::Scaled(1, 31);
+// The axes' three segments, from the origin to each end, as DrawAxes draws them.
+constexpr std::array<std::array<int, 2>, 3> AxisSegments{{{0, 1}, {0, 2}, {0, 3}}};
 
-constexpr const char* TooFarToDraw = "too far from the Scale window to be drawn";
-
-constexpr const char* LargestNumber = "the largest number the program holds (about 1.8e308)";
-
-// A number the user typed or the engine stored, in its shortest exact form.
-std::string Exact(double value) {
-    return TypedText(value);
+std::array<TPoint3D, 4> AxisPoints(const ViewEngine& view) {
+    return {view.AxisOrigin, view.AxisEndX, view.AxisEndY, view.AxisEndZ};
 }
 
-// A number the run computed, to a few figures.
-std::string Rounded(double value, int figures) {
-    return TidyExponent(RoundedText(value, figures));
-}
-
-// How far outside, in window widths, as plainly as a number can be written.
-std::string Distance(Extended widths) {
-    const double distance = static_cast<double>(widths);
-    if (!std::isfinite(distance))
-        return "more than " + PlainNumber(std::numeric_limits<double>::max());
-    return PlainNumber(distance);
-}
-
-std::string Point(const TPoint3D& point, bool exact) {
-    const auto number = [exact](double value) { return exact ? Exact(value) : Rounded(value, 3); };
-    return "(" + number(point.X) + ", " + number(point.Y) + ", " + number(point.Z) + ")";
-}
-
-std::string Quoted(int field) {
-    return "«" + SceneFieldName(field) + "»";
-}
-
-const char* AxisLetter(int axis) {
-    return axis == 0 ? "x" : "y";
-}
-
-// The two fields of the window's edges along a plane axis, the one to change first first: the
-// edge of the larger magnitude, since a stray exponent or digit makes an edge larger; "to" on
-// a tie.
-std::array<int, 2> WindowEdges(const ViewEngine& view, int axis) {
-    const int from = FirstWindowField + 2 * axis;
-    const double fromValue = axis == 0 ? view.XMin : view.YMin;
-    const double toValue = axis == 0 ? view.XMax : view.YMax;
-    if (std::fabs(fromValue) > std::fabs(toValue))
-        return {from, from + 1};
-    return {from + 1, from};
-}
-
-RunFaultCause WindowCause(FloatFaultKind kind, const ViewEngine& view) {
-    for (int axis = 0; axis < 2; ++axis) {
-        const double from = axis == 0 ? view.XMin : view.YMin;
-        const double to = axis == 0 ? view.XMax : view.YMax;
-        const int32_t pixels = axis == 0 ? view.Image().Width() : view.Image().Height();
-        try {
-            ViewEngine::WindowScale(pixels, from, to);
-            continue;
-        } catch (const FloatFault& fault) {
-            if (fault.Kind() != kind)
-                return {};
-        }
-        const std::string runs =
-            std::string(AxisLetter(axis)) + " runs from " + Exact(from) + " to " + Exact(to);
-        const int toField = FirstWindowField + 2 * axis + 1;
-        if (kind == FloatFaultKind::DivisionByZero)
-            return {"The Scale window has no " + std::string(axis == 0 ? "width" : "height") + ": " + runs +
-                        ". Give " + Quoted(toField) + " a value other than " + Quoted(toField - 1) + ".",
-                    toField};
-        if (kind == FloatFaultKind::Overflow) {
-            const std::array<int, 2> edges = WindowEdges(view, axis);
-            return {"The Scale window is too narrow: " + runs +
-                        ", so that one unit would span more pixels than " + LargestNumber +
-                        ". Widen it with " + Quoted(edges[0]) + " or " + Quoted(edges[1]) + ".",
-                    edges[0]};
-        }
-        return {};
+RunFaultCause AxesCause(FloatFaultKind kind, const ViewEngine& view, bool projected) {
+    const std::array<TPoint3D, 4> points = AxisPoints(view);
+    if (projected) {
+        const std::optional<ProjectedFault> fault = FirstProjectedFault(view, points.data(), AxisSegments);
+        return fault && fault->Kind == kind ? ProjectedAxesAdvice(view, *fault) : RunFaultCause{};
     }
-    return {};
+    const std::optional<PointFault> fault = FirstDrawingFault(view, points.data(), AxisSegments);
+    return fault && fault->Kind == kind ? AxesAdvice(view, *fault) : RunFaultCause{};
 }
 
-// Where a point's drawing faults: in its projection onto the drawing plane, or in rounding its plane
-// coordinate along an axis to a pixel.
-struct PointFault {
-    enum Step { Projection, Pixel };
-    int Point = -1; // which of the points checked
-    Step Where = Projection;
-    FloatFaultKind Kind = FloatFaultKind::Overflow;
-    int Axis = 0; // the plane axis: 0 for x, a column; 1 for y, a row
-};
-
-// The terms i'.x X, j'.x Y, k'.x Z (or their y counterparts) of a point's plane coordinate.
-std::array<Extended, 3> PlaneTerms(const ViewEngine& view, const TPoint3D& point, int axis) {
-    const auto along = [axis](const TPoint2D& image) { return axis == 0 ? image.X : image.Y; };
-    return {static_cast<Extended>(along(view.IPrime)) * point.X,
-            static_cast<Extended>(along(view.JPrime)) * point.Y,
-            static_cast<Extended>(along(view.KPrime)) * point.Z};
-}
-
-std::optional<PointFault> ProjectionFault(const ViewEngine& view, const TPoint3D& point) {
-    TPoint2D plane;
-    try {
-        view.ParallelProject(point, plane);
-        return std::nullopt;
-    } catch (const FloatFault& fault) {
-        // The projection stores x before y; the first sum a double cannot hold is the one.
-        const std::array<Extended, 3> terms = PlaneTerms(view, point, 0);
-        const Extended x = terms[0] + terms[1] + terms[2];
-        const int axis = std::isinf(static_cast<double>(x)) ? 0 : 1;
-        return PointFault{-1, PointFault::Projection, fault.Kind(), axis};
-    }
-}
-
-// The first pixel coordinate of a point on the drawing plane that faults, with its axis.
-std::optional<std::pair<FloatFaultKind, int>> ScreenFault(const ViewEngine& view, const TPoint2D& plane) {
-    for (int axis = 0; axis < 2; ++axis) {
-        try {
-            if (axis == 0)
-                view.ScreenX(plane.X);
-            else
-                view.ScreenY(plane.Y);
-        } catch (const FloatFault& fault) {
-            return std::pair{fault.Kind(), axis};
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<PointFault> PixelFault(const ViewEngine& view, const TPoint3D& point) {
-    TPoint2D plane;
-    view.ParallelProject(point, plane);
-    if (const auto fault = ScreenFault(view, plane))
-        return PointFault{-1, PointFault::Pixel, fault->first, fault->second};
-    return std::nullopt;
-}
-
-// The first point whose drawing faults when the segments are drawn in order, each as segment
-// drawing takes it: both ends projected, then the first end's column and row, then the second's.
-template <typename Segments>
-std::optional<PointFault> FirstDrawingFault(const ViewEngine& view, const TPoint3D* points,
-                                            const Segments& segments) {
-    for (const auto& segment : segments) {
-        for (const int end : {segment[0], segment[1]})
-            if (std::optional<PointFault> fault = ProjectionFault(view, points[end])) {
-                fault->Point = end;
-                return fault;
-            }
-        for (const int end : {segment[0], segment[1]})
-            if (std::optional<PointFault> fault = PixelFault(view, points[end])) {
-                fault->Point = end;
-                return fault;
-            }
-    }
-    return std::nullopt;
-}
-
-// What the faulting point is and how the user's fields reach it.
-struct FaultingPoint {
-    std::string Subject;  // the sentence's start, up to its verb
-    bool Moving = false;  // the moving box's corner during the frames
-    int Phase = 0;        // with a moving corner: the phase of the run
-    int MovingField = -1; // with a moving corner: its start coordinate of largest magnitude
-    // The field of each coordinate of the point, -1 where no field gives it.
-    std::array<int, 3> CoordinateFields{-1, -1, -1};
-};
-
-// The field whose number weighs most in the point's plane coordinate along the axis: the larger
-// factor of the largest term, the point's own coordinate on a tie. -1 when every term is zero.
-int WeightiestField(const ViewEngine& view, const TPoint3D& point, const FaultingPoint& faulting, int axis) {
-    const std::array<Extended, 3> terms = PlaneTerms(view, point, axis);
-    int largest = 0;
-    for (int index = 1; index < 3; ++index)
-        if (Abs(terms[index]) > Abs(terms[largest]))
-            largest = index;
-    if (terms[largest] == 0.0)
-        return -1;
-    const std::array<TPoint2D, 3> images{view.IPrime, view.JPrime, view.KPrime};
-    const double image = axis == 0 ? images[largest].X : images[largest].Y;
-    if (std::fabs(image) > std::fabs(point[largest]))
-        return FirstProjectionField + 2 * largest + axis;
-    return faulting.Moving ? faulting.MovingField : faulting.CoordinateFields[largest];
-}
-
-// How far outside the window a point's pixel would lie along axis, in widths or heights of the
-// window: "3 million window widths right of the Scale window, too far to be drawn". Nothing when
-// the point or its pixel is beyond any number.
-std::optional<std::string> OutsideWindow(const ViewEngine& view, const TPoint3D& point, int axis) {
-    TPoint2D plane;
-    try {
-        view.ParallelProject(point, plane);
-    } catch (const FloatFault&) {
-        return std::nullopt; // beyond any number even on the drawing plane
-    }
-    const int32_t size = axis == 0 ? view.Image().Width() : view.Image().Height();
-    const Extended pixel =
-        axis == 0 ? static_cast<Extended>(view.ScaleX) * plane.X + view.OffsetX
-                  : static_cast<Extended>(view.OffsetY) - static_cast<Extended>(view.ScaleY) * plane.Y;
-    if (!IsFinite(pixel) || size <= 0)
-        return std::nullopt;
-    const bool before = pixel < 0.0;
-    const Extended widths = (before ? -pixel : pixel - size) / size;
-    const std::string side = axis == 0 ? (before ? "left of" : "right of") : (before ? "above" : "below");
-    return Distance(widths) + " window " + (axis == 0 ? "widths " : "heights ") + side +
-           " the Scale window, too far to be drawn";
-}
-
-RunFaultCause PointCause(const ViewEngine& view, const TPoint3D& point, const FaultingPoint& faulting,
-                         const PointFault& fault) {
-    const int axis = fault.Axis;
-    const int field = WeightiestField(view, point, faulting, axis);
-    const bool moved = faulting.Moving && field == faulting.MovingField;
-    if (fault.Where == PointFault::Projection) {
-        if (field < 0)
-            return {};
-        const std::string fix = moved ? "Make the box's corners smaller, starting with " + Quoted(field) + "."
-                                      : "Change " + Quoted(field) + ", which takes it there.";
-        return {faulting.Subject + " goes beyond " + LargestNumber +
-                    " when it is projected onto the drawing plane. " + fix,
-                field};
-    }
-
-    const std::optional<std::string> outside = OutsideWindow(view, point, axis);
-    if (!outside)
-        return {};
-    const std::string where = faulting.Subject + " lies " + *outside + ". ";
-
-    const double scale = axis == 0 ? view.ScaleX : view.ScaleY;
-    const std::array<int, 2> edges = WindowEdges(view, axis);
-    const std::string edgeNames = Quoted(edges[0]) + " or " + Quoted(edges[1]);
-    if (Abs(Extended(scale)) > PixelRange)
-        return {where + "The window is too narrow for it: widen it with " + edgeNames + ".", edges[0]};
-    if (field < 0)
-        return {where + "Bring the window nearer the origin, or widen it, with " + edgeNames + ".", edges[0]};
-    if (!moved)
-        return {where + "Change " + Quoted(field) + ", which takes it there, or widen the Scale window.",
-                field};
-    const std::string towards = faulting.Phase == 1 ? "the window," : "the origin, about which it turns,";
-    return {where + "Move the box nearer " + towards + " starting with " + Quoted(field) +
-                ", or widen the Scale window.",
-            field};
-}
-
-// The phase and frame of the run, to open a sentence about the moving box.
-std::string During(const RunStage& stage) {
-    static constexpr std::array<const char*, 4> motions{"moves along y and z", "turns about the x axis",
-                                                        "turns about the y axis", "turns about the z axis"};
-    const int frames = stage.Phase == 1 ? AnimationRun::ShiftFrames : AnimationRun::TurnFrames;
-    return "While the box " + std::string(motions[static_cast<std::size_t>(stage.Phase - 1)]) +
-           ", at frame " + std::to_string(stage.FrameInPhase) + " of " + std::to_string(frames) + " (frame " +
-           std::to_string(stage.FrameOfRun) + " of " + std::to_string(AnimationRun::Frames) + ")";
-}
-
-std::string CornerName(int corner) {
-    return SceneKeys[static_cast<std::size_t>(corner)].Key;
-}
-
-// The start corner's field of largest magnitude, since the moving corner is that corner carried
-// along; among equals, the one of the greatest weight in the sum that failed.
-int LargestCoordinateField(const TBox& start, int corner, const std::array<Extended, 3>& weights) {
-    int axis = 0;
-    for (int other = 1; other < 3; ++other) {
-        const double magnitude = std::fabs(start[corner][other]);
-        const double largest = std::fabs(start[corner][axis]);
-        if (magnitude > largest || (magnitude == largest && Abs(weights[other]) > Abs(weights[axis])))
-            axis = other;
-    }
-    return 3 * corner + axis;
-}
-
-RunFaultCause AxesCause(FloatFaultKind kind, const ViewEngine& view) {
-    const std::array<TPoint3D, 4> points{view.AxisOrigin, view.AxisEndX, view.AxisEndY, view.AxisEndZ};
-    static constexpr std::array<std::array<int, 2>, 3> segments{{{0, 1}, {0, 2}, {0, 3}}};
-    const std::optional<PointFault> fault = FirstDrawingFault(view, points.data(), segments);
-    if (!fault || fault->Kind != kind)
-        return {};
-    FaultingPoint faulting;
-    const TPoint3D& point = points[static_cast<std::size_t>(fault->Point)];
-    if (fault->Point == 0) {
-        faulting.Subject = "The origin, where the axes start,";
-    } else {
-        static constexpr std::array<const char*, 3> axes{"x", "y", "z"};
-        faulting.Subject = "The end of the " + std::string(axes[static_cast<std::size_t>(fault->Point - 1)]) +
-                           " axis, at " + Point(point, true) + ",";
-    }
-    // The axes reach as far as the window's right and top edges; the z axis takes the x extent.
-    faulting.CoordinateFields = {FirstWindowField + 1, FirstWindowField + 3, FirstWindowField + 1};
-    return PointCause(view, point, faulting, *fault);
-}
-
+// The box as drawn at the start (start is nullptr) or during the frames.
 RunFaultCause BoxCause(FloatFaultKind kind, const ViewEngine& view, const TBox& box, const TBox* start,
-                       const RunStage& stage) {
+                       const RunStage& stage, bool projected) {
+    if (projected) {
+        const std::optional<ProjectedFault> fault =
+            FirstProjectedFault(view, box.Corner.data(), ViewEngine::BoxEdges);
+        return fault && fault->Kind == kind ? ProjectedBoxAdvice(view, box, start != nullptr, stage, *fault)
+                                            : RunFaultCause{};
+    }
     const std::optional<PointFault> fault = FirstDrawingFault(view, box.Corner.data(), ViewEngine::BoxEdges);
-    if (!fault || fault->Kind != kind)
-        return {};
-    const int corner = fault->Point;
-    const TPoint3D& point = box[corner];
-    FaultingPoint faulting;
-    if (start == nullptr) {
-        faulting.Subject = "Corner " + CornerName(corner) + " of the box, at " + Point(point, true) + ",";
-        faulting.CoordinateFields = {3 * corner, 3 * corner + 1, 3 * corner + 2};
-    } else {
-        faulting.Subject =
-            During(stage) + ", its corner " + CornerName(corner) + ", then at " + Point(point, false) + ",";
-        faulting.Moving = true;
-        faulting.Phase = stage.Phase;
-        faulting.MovingField = LargestCoordinateField(*start, corner, PlaneTerms(view, point, fault->Axis));
-    }
-    return PointCause(view, point, faulting, *fault);
-}
-
-// The terms of the first coordinate of P x M that a double cannot hold, by the row they come
-// from; all zero when none overflows.
-std::array<Extended, 3> TransformTerms(const TPoint3D& point, const TMatrix4& step) {
-    for (int column = 0; column < 4; ++column) {
-        std::array<Extended, 3> terms{};
-        Extended sum = 0.0;
-        for (int row = 0; row < 4; ++row) {
-            const Extended term = static_cast<Extended>(point[row]) * step.M[row][column];
-            sum += term;
-            if (row < 3)
-                terms[static_cast<std::size_t>(row)] = term;
-        }
-        if (std::isinf(static_cast<double>(sum)))
-            return terms;
-    }
-    return {};
-}
-
-RunFaultCause TransformCause(FloatFaultKind kind, const AnimationRun& run) {
-    const RunStage& stage = run.Stage();
-    const TMatrix4 step = AnimationRun::PhaseStep(stage.Phase);
-    for (int corner = 0; corner < 8; ++corner) {
-        TPoint3D moved;
-        try {
-            TransformPoint(run.Box()[corner], step, moved);
-        } catch (const FloatFault& fault) {
-            if (fault.Kind() != kind)
-                return {};
-            const int field =
-                LargestCoordinateField(run.StartBox(), corner, TransformTerms(run.Box()[corner], step));
-            return {During(stage) + ", its corner " + CornerName(corner) + ", at " +
-                        Point(run.Box()[corner], false) + ", would be carried beyond " + LargestNumber +
-                        ". Make the box's corners smaller, starting with " + Quoted(field) + ".",
-                    field};
-        }
-    }
-    return {};
-}
-
-// Where a segment's drawing faults under the central or the sphere projection: in projecting
-// one of its ends or samples, or in drawing the projected point under i', j', k'.
-struct ProjectedFault {
-    enum Step { Projection, Drawing };
-    int Segment = -1;
-    int End = -1; // the central projection: 0 for the segment's start, 1 for its end
-    Step Where = Projection;
-    FloatFaultKind Kind = FloatFaultKind::Overflow;
-    TPoint3D Point; // the end or sample that met the fault
-    TPoint3D Image; // its projected point, when the fault came after the projection
-    int Axis = 0;   // with Drawing: the plane axis whose pixel faulted
-};
-
-// The projected point's plane coordinates and pixel, as segment drawing takes them; the fault
-// and the plane axis where it arose, if any.
-std::optional<std::pair<FloatFaultKind, int>> DrawingFault(const ViewEngine& view, const TPoint3D& image) {
-    TPoint2D plane;
-    try {
-        view.ParallelProject(image, plane);
-    } catch (const FloatFault& fault) {
-        return std::pair{fault.Kind(), 0};
-    }
-    return ScreenFault(view, plane);
-}
-
-std::optional<ProjectedFault> CentralSegmentFault(const ViewEngine& view, const TPoint3D& start,
-                                                  const TPoint3D& end) {
-    const std::array<TPoint3D, 2> ends{start, end};
-    std::array<TPoint3D, 2> images{};
-    for (int index = 0; index < 2; ++index) {
-        try {
-            view.CentralProject(ends[index], images[index]);
-        } catch (const FloatFault& fault) {
-            return ProjectedFault{-1, index, ProjectedFault::Projection, fault.Kind(), ends[index], {}, 0};
-        }
-    }
-    for (int index = 0; index < 2; ++index)
-        if (const auto fault = DrawingFault(view, images[index]))
-            return ProjectedFault{
-                -1, index, ProjectedFault::Drawing, fault->first, ends[index], images[index], fault->second};
-    return std::nullopt;
-}
-
-// The sphere path is taken again on an engine of its own with the same fields, so its samples
-// are the ones the run took; the first that faults is found among them.
-std::optional<ProjectedFault> SphereSegmentFault(const ViewEngine& view, const TPoint3D& start,
-                                                 const TPoint3D& end) {
-    auto scratch = std::make_unique<ViewEngine>();
-    scratch->SetImageSize(1, 1);
-    scratch->ProjectionKind = view.ProjectionKind;
-    scratch->Eye = view.Eye;
-    scratch->IPrime = view.IPrime;
-    scratch->JPrime = view.JPrime;
-    scratch->KPrime = view.KPrime;
-    scratch->ScaleX = view.ScaleX;
-    scratch->ScaleY = view.ScaleY;
-    scratch->OffsetX = view.OffsetX;
-    scratch->OffsetY = view.OffsetY;
-    const double unwritten = std::numeric_limits<double>::quiet_NaN();
-    scratch->CurvePoints.fill(TPoint3D{unwritten, unwritten, unwritten, 0.0});
-    try {
-        scratch->DrawSegment(start, end, 0, 0, 0);
-        return std::nullopt;
-    } catch (const FloatFault&) {
-    }
-    int taken = 0;
-    while (taken < ViewEngine::CurveSamples && !std::isnan(scratch->CurvePoints[taken].X))
-        ++taken;
-    for (int sample = 0; sample < taken; ++sample) {
-        TPoint3D image;
-        try {
-            view.SphereProject(scratch->CurvePoints[sample], image);
-        } catch (const FloatFault& fault) {
-            return ProjectedFault{
-                -1, -1, ProjectedFault::Projection, fault.Kind(), scratch->CurvePoints[sample], {}, 0};
-        }
-    }
-    if (taken < ViewEngine::CurveSamples)
-        return std::nullopt; // a sample itself too large: not a fault of the projection
-    for (int sample = 0; sample < taken; ++sample)
-        if (const auto fault = DrawingFault(view, scratch->CurveImages[sample]))
-            return ProjectedFault{-1,
-                                  -1,
-                                  ProjectedFault::Drawing,
-                                  fault->first,
-                                  scratch->CurvePoints[sample],
-                                  scratch->CurveImages[sample],
-                                  fault->second};
-    return std::nullopt;
-}
-
-template <typename Segments>
-std::optional<ProjectedFault> FirstProjectedFault(const ViewEngine& view, const TPoint3D* points,
-                                                  const Segments& segments) {
-    int index = 0;
-    for (const auto& segment : segments) {
-        const TPoint3D& start = points[segment[0]];
-        const TPoint3D& end = points[segment[1]];
-        std::optional<ProjectedFault> fault = view.ProjectionKind == 2 ? CentralSegmentFault(view, start, end)
-                                                                       : SphereSegmentFault(view, start, end);
-        if (fault) {
-            fault->Segment = index;
-            return fault;
-        }
-        ++index;
-    }
-    return std::nullopt;
-}
-
-// The index of the largest magnitude among three values; the first on a tie.
-int LargestOf(const TPoint3D& vector) {
-    int largest = 0;
-    for (int axis = 1; axis < 3; ++axis)
-        if (std::fabs(vector[axis]) > std::fabs(vector[largest]))
-            largest = axis;
-    return largest;
-}
-
-// The eye's coordinate that takes it off a segment fastest: the one along which the segment runs
-// least.
-int AcrossSegment(const TPoint3D& start, const TPoint3D& end) {
-    int least = 0;
-    for (int axis = 1; axis < 3; ++axis)
-        if (std::fabs(end[axis] - start[axis]) < std::fabs(end[least] - start[least]))
-            least = axis;
-    return least;
-}
-
-// A projected point's pixel out of reach because the window is too narrow for any point.
-std::optional<RunFaultCause> NarrowWindowCause(const ViewEngine& view, const ProjectedFault& fault) {
-    const double scale = fault.Axis == 0 ? view.ScaleX : view.ScaleY;
-    if (fault.Where != ProjectedFault::Drawing || Abs(Extended(scale)) <= PixelRange)
-        return std::nullopt;
-    const std::array<int, 2> edges = WindowEdges(view, fault.Axis);
-    return RunFaultCause{"The Scale window is too narrow for the projected picture: widen it with " +
-                             Quoted(edges[0]) + " or " + Quoted(edges[1]) + ".",
-                         edges[0]};
-}
-
-// What the user reads about a projected fault, for a point or segment named by subject ("Corner
-// B of the box, at (5, 0, 0),"; "The x axis, from (0, 0, 0) to (20, 0, 0)").
-RunFaultCause ProjectedCause(const ViewEngine& view, const ProjectedFault& fault,
-                             const std::string& pointSubject, const std::string& segmentSubject,
-                             const TPoint3D& start, const TPoint3D& end) {
-    const TPoint3D& eye = view.Eye;
-    const TPoint3D& normal = view.PlaneNormal;
-    const std::string eyeAt = "the eye, at " + Point(eye, true) + ",";
-    if (view.ProjectionKind == 2) {
-        const int alongNormal = FirstEyeField + LargestOf(normal);
-        const std::string plane = "the drawing plane through the origin with normal " + Point(normal, true);
-        if (fault.Where == ProjectedFault::Projection) {
-            if (fault.Kind == FloatFaultKind::InvalidOperation) {
-                if (normal.X == 0.0 && normal.Y == 0.0 && normal.Z == 0.0)
-                    return {"The plane normal is zero, so there is no drawing plane to project onto. Give " +
-                                Quoted(FirstNormalField) + ", " + Quoted(FirstNormalField + 1) + " or " +
-                                Quoted(FirstNormalField + 2) + " a value other than 0.",
-                            FirstNormalField};
-                return {pointSubject + " and " + eyeAt + " both lie in " + plane +
-                            ", so the line from the eye through it has no one point there. Move the eye "
-                            "off the plane with " +
-                            Quoted(alongNormal) + ".",
-                        alongNormal};
-            }
-            if (fault.Kind == FloatFaultKind::DivisionByZero)
-                return {pointSubject + " lies level with " + eyeAt +
-                            " in the plane through the eye parallel to " + plane +
-                            ", so the line from the eye through it never meets the drawing plane. Move the "
-                            "eye along the normal with " +
-                            Quoted(alongNormal) + ", or tilt the plane with the normal.",
-                        alongNormal};
-            // Overflow: -N.E itself, or the point's image far out along its line from the eye.
-            try {
-                TPoint3D image;
-                view.CentralProject(TPoint3D{}, image);
-            } catch (const FloatFault& numerator) {
-                if (numerator.Kind() == FloatFaultKind::Overflow) {
-                    const int eyeAxis = LargestOf(eye);
-                    const int normalAxis = LargestOf(normal);
-                    const bool eyeLarger = std::fabs(eye[eyeAxis]) >= std::fabs(normal[normalAxis]);
-                    const int field = eyeLarger ? FirstEyeField + eyeAxis : FirstNormalField + normalAxis;
-                    return {"The eye and the normal are too large together: their product goes beyond " +
-                                std::string(LargestNumber) + ". Make them smaller, starting with " +
-                                Quoted(field) + ".",
-                            field};
-                }
-            }
-            return {pointSubject + " lies almost level with " + eyeAt + " as seen along the normal " +
-                        Point(normal, true) + ", so its image on the drawing plane goes beyond " +
-                        LargestNumber + ". Move the eye along the normal with " + Quoted(alongNormal) + ".",
-                    alongNormal};
-        }
-        if (const std::optional<RunFaultCause> narrow = NarrowWindowCause(view, fault))
-            return *narrow;
-        return {pointSubject + " projected from " + eyeAt + " lands at " + Point(fault.Image, false) + ", " +
-                    OutsideWindow(view, fault.Image, fault.Axis).value_or(TooFarToDraw) +
-                    "; it lies almost level with the eye as seen along the normal. Move the eye with " +
-                    Quoted(alongNormal) + ", or widen the Scale window.",
-                alongNormal};
-    }
-
-    const int farthest = FirstEyeField + LargestOf(eye);
-    if (fault.Where == ProjectedFault::Projection) {
-        TPoint3D image;
-        try {
-            view.SphereProject(TPoint3D{eye.X + 1.0, eye.Y, eye.Z, 0.0}, image);
-        } catch (const FloatFault& radius) {
-            if (radius.Kind() == FloatFaultKind::Overflow)
-                return {"The eye, at " + Point(eye, true) +
-                            ", lies so far out that the sphere about it goes "
-                            "beyond " +
-                            std::string(LargestNumber) + ". Bring it nearer, starting with " +
-                            Quoted(farthest) + ".",
-                        farthest};
-        }
-        const int across = FirstEyeField + AcrossSegment(start, end);
-        const std::string theEye = "the eye at " + Point(eye, true);
-        const std::string meets = fault.Kind == FloatFaultKind::Overflow
-                                      ? " passes so near " + theEye + ", at " + Point(fault.Point, false)
-                                      : " passes through " + theEye;
-        return {
-            segmentSubject + meets +
-                ", and a point there has no direction from the eye to project along. Move the eye off the "
-                "paths of the box and the axes, starting with " +
-                Quoted(across) + ".",
-            across};
-    }
-    if (const std::optional<RunFaultCause> narrow = NarrowWindowCause(view, fault))
-        return *narrow;
-    return {segmentSubject + ", projected onto the sphere about " + eyeAt + " reaches " +
-                Point(fault.Image, false) + ", " +
-                OutsideWindow(view, fault.Image, fault.Axis).value_or(TooFarToDraw) +
-                ". Bring the eye nearer the origin, starting with " + Quoted(farthest) +
-                ", or widen the Scale window.",
-            farthest};
-}
-
-RunFaultCause ProjectedAxesCause(FloatFaultKind kind, const ViewEngine& view) {
-    const std::array<TPoint3D, 4> points{view.AxisOrigin, view.AxisEndX, view.AxisEndY, view.AxisEndZ};
-    static constexpr std::array<std::array<int, 2>, 3> segments{{{0, 1}, {0, 2}, {0, 3}}};
-    const std::optional<ProjectedFault> fault = FirstProjectedFault(view, points.data(), segments);
-    if (!fault || fault->Kind != kind)
-        return {};
-    static constexpr std::array<const char*, 3> axes{"x", "y", "z"};
-    const int axisEnd = fault->Segment + 1;
-    const TPoint3D& end = points[static_cast<std::size_t>(axisEnd)];
-    const std::string pointSubject =
-        fault->End == 0 ? std::string("The origin, where the axes start,")
-                        : "The end of the " + std::string(axes[static_cast<std::size_t>(fault->Segment)]) +
-                              " axis, at " + Point(end, true) + ",";
-    const std::string segmentSubject = "The " + std::string(axes[static_cast<std::size_t>(fault->Segment)]) +
-                                       " axis from " + Point(points[0], true) + " to " + Point(end, true);
-    return ProjectedCause(view, *fault, pointSubject, segmentSubject, points[0], end);
-}
-
-RunFaultCause ProjectedBoxCause(FloatFaultKind kind, const ViewEngine& view, const TBox& box, bool moving,
-                                const RunStage& stage) {
-    const std::optional<ProjectedFault> fault =
-        FirstProjectedFault(view, box.Corner.data(), ViewEngine::BoxEdges);
-    if (!fault || fault->Kind != kind)
-        return {};
-    const auto& edge = ViewEngine::BoxEdges[static_cast<std::size_t>(fault->Segment)];
-    const int corner = fault->End == 1 ? edge[1] : edge[0];
-    const std::string edgeName = "edge from " + CornerName(edge[0]) + " to " + CornerName(edge[1]);
-    std::string pointSubject;
-    std::string segmentSubject;
-    if (!moving) {
-        pointSubject = "Corner " + CornerName(corner) + " of the box, at " + Point(box[corner], true) + ",";
-        segmentSubject = "The box's " + edgeName;
-    } else {
-        pointSubject = During(stage) + ", its corner " + CornerName(corner) + ", then at " +
-                       Point(box[corner], false) + ",";
-        segmentSubject = During(stage) + ", its " + edgeName;
-    }
-    return ProjectedCause(view, *fault, pointSubject, segmentSubject, box[edge[0]], box[edge[1]]);
+    return fault && fault->Kind == kind ? BoxAdvice(view, box, start, stage, *fault) : RunFaultCause{};
 }
 
 } // namespace
@@ -650,28 +49,53 @@ RunFaultCause ProjectedBoxCause(FloatFaultKind kind, const ViewEngine& view, con
 RunFaultCause RunFaultCause::Of(FloatFaultKind kind, const AnimationRun& run) {
     const ViewEngine& view = run.View();
     // The central and the sphere projection fault in ways of their own, named by the eye and
-    // the normal; kinds beyond 3 draw as the sphere does.
-    const bool projected = view.ProjectionKind > 1;
+    // the normal.
+    const bool projected = DrawnAs(view.ProjectionKind) != ProjectionChoice::Parallel;
     const RunStage& stage = run.Stage();
     switch (stage.Now) {
-    case RunStage::Window:
-        return WindowCause(kind, view);
+    case RunStage::Window: {
+        const std::optional<int> axis = FaultingWindowAxis(kind, view);
+        return axis ? WindowAdvice(kind, view, *axis) : RunFaultCause{};
+    }
     case RunStage::Axes:
-        return projected ? ProjectedAxesCause(kind, view) : AxesCause(kind, view);
+        return AxesCause(kind, view, projected);
     case RunStage::StartBox:
-        return projected ? ProjectedBoxCause(kind, view, run.Box(), false, stage)
-                         : BoxCause(kind, view, run.Box(), nullptr, stage);
+        return BoxCause(kind, view, run.Box(), nullptr, stage, projected);
     case RunStage::Frame: {
-        if (stage.Part == RunStage::Move)
-            return TransformCause(kind, run);
+        if (stage.Part == RunStage::Move) {
+            const std::optional<int> corner = FaultingCarriedCorner(kind, run);
+            return corner ? CarriedCornerAdvice(run, *corner) : RunFaultCause{};
+        }
         const TBox& drawn = stage.Part == RunStage::Erase ? run.Box() : run.NewBox();
-        return projected ? ProjectedBoxCause(kind, view, drawn, true, stage)
-                         : BoxCause(kind, view, drawn, &run.StartBox(), stage);
+        return BoxCause(kind, view, drawn, &run.StartBox(), stage, projected);
     }
     default:
         // Reading the panel reports its own faults, and the final erase draws a box that the last
         // frame drew: neither faults here.
         return {};
+    }
+}
+
+std::optional<RunFaultCause::Report> RunFaultCause::OfCentralProjection(const TPoint3D& eye,
+                                                                        const TPoint3D& normal) {
+    auto view = std::make_unique<ViewEngine>();
+    view->ProjectionKind = ProjectionChoice::Central;
+    view->Eye = eye;
+    view->PlaneNormal = normal;
+    // The origin is where the axes start, whatever the window; it is the first point a run projects.
+    try {
+        TPoint3D image;
+        view->CentralProjectInSight(view->AxisOrigin, image);
+        return std::nullopt;
+    } catch (const FloatFault& fault) {
+        ProjectedFault found;
+        found.Segment = 0;
+        found.End = 0;
+        found.Where = ProjectedFault::Projection;
+        found.Kind = fault.Kind();
+        found.Point = view->AxisOrigin;
+        const RunFaultCause cause = ProjectedAxesAdvice(*view, found);
+        return Report{cause.Message(fault.what()), cause.Field};
     }
 }
 

@@ -86,7 +86,7 @@ TBox SceneNumbers::Box() const {
 }
 
 void SceneNumbers::StoreSetting(ViewEngine& view) const {
-    view.ProjectionKind = static_cast<uint8_t>(Projection);
+    view.ProjectionKind = Projection;
     view.Eye = Eye;
     view.PlaneNormal = PlaneNormal;
     const double* projection = &Values[FirstProjectionField];

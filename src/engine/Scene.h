@@ -5,6 +5,7 @@
 // follow them. The names are the ones the user reads on the panel and in its dialogs.
 
 #include "Geometry.h"
+#include "ProjectionChoice.h"
 
 #include <array>
 #include <cstddef>
@@ -51,22 +52,10 @@ inline constexpr std::array<SceneKey, 13> SceneKeys{{
 // «Scale x, from», «eye, z», «normal, x».
 std::string SceneFieldName(int field);
 
-// How segments are drawn; the values are the engine's ProjectionKind. Central projects each end
-// from the eye onto the plane through the origin with the given normal, sphere projects samples
-// of the segment onto the sphere about the eye; both are then drawn under i', j', k'.
-enum class ProjectionChoice : uint8_t { Parallel = 0, Central = 2, Sphere = 3 };
-
 // The word a scene file and the command line use for a projection, and back; nullopt for a word
 // that names none.
 const char* ProjectionWord(ProjectionChoice kind);
 std::optional<ProjectionChoice> ProjectionOfWord(std::string_view word);
-// Central and sphere projections need the eye; only the central one needs the plane normal.
-constexpr bool UsesEye(ProjectionChoice kind) {
-    return kind != ProjectionChoice::Parallel;
-}
-constexpr bool UsesNormal(ProjectionChoice kind) {
-    return kind == ProjectionChoice::Central;
-}
 
 // A scene's projection as typed. The parallel projection uses neither the eye nor the normal,
 // whose texts are then left empty.

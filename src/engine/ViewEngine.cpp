@@ -49,12 +49,19 @@ double ViewEngine::WindowScale(int32_t pixels, double from, double to) {
     return StoreDouble(Divide(pixels, static_cast<Extended>(to) - from));
 }
 
+Extended ViewEngine::PixelCoordinate(int axis, double value) const {
+    // Neither the product nor the sum is rounded before the pixel is.
+    if (axis == 0)
+        return static_cast<Extended>(ScaleX) * value + OffsetX;
+    return static_cast<Extended>(OffsetY) - static_cast<Extended>(ScaleY) * value;
+}
+
 int32_t ViewEngine::ScreenX(double x) const {
-    return RoundToPixel(static_cast<Extended>(ScaleX) * x + OffsetX);
+    return RoundToPixel(PixelCoordinate(0, x));
 }
 
 int32_t ViewEngine::ScreenY(double y) const {
-    return RoundToPixel(static_cast<Extended>(OffsetY) - static_cast<Extended>(ScaleY) * y);
+    return RoundToPixel(PixelCoordinate(1, y));
 }
 
 void ViewEngine::ParallelProject(const TPoint3D& P, TPoint2D& Q) const {
@@ -74,8 +81,7 @@ double AlongLine(double point, double eye, double factor) {
 
 } // namespace
 
-void ViewEngine::CentralProject(const TPoint3D& P, TPoint3D& Q) const {
-    const TPoint3D point = P;
+double ViewEngine::CentralFactor(const TPoint3D& point, bool& behind) const {
     const TPoint3D eye = Eye;
     const TPoint3D normal = PlaneNormal;
     // -N.E, stored; the plane passes through the origin.
@@ -86,6 +92,28 @@ void ViewEngine::CentralProject(const TPoint3D& P, TPoint3D& Q) const {
                                  (static_cast<Extended>(point.Y) - eye.Y) * normal.Y +
                                  (static_cast<Extended>(point.Z) - eye.Z) * normal.Z;
     const double t = StoreDouble(Divide(numerator, denominator));
+    // t < 0, read from the signs rather than from t, which a tiny quotient rounds to zero.
+    behind = numerator != 0.0 && (numerator < 0.0) != (denominator < 0.0);
+    return t;
+}
+
+void ViewEngine::CentralProject(const TPoint3D& P, TPoint3D& Q) const {
+    const TPoint3D point = P;
+    const TPoint3D eye = Eye;
+    bool behind = false;
+    const double t = CentralFactor(point, behind);
+    Q.X = AlongLine(point.X, eye.X, t);
+    Q.Y = AlongLine(point.Y, eye.Y, t);
+    Q.Z = AlongLine(point.Z, eye.Z, t);
+}
+
+void ViewEngine::CentralProjectInSight(const TPoint3D& P, TPoint3D& Q) const {
+    const TPoint3D point = P;
+    const TPoint3D eye = Eye;
+    bool behind = false;
+    const double t = CentralFactor(point, behind);
+    if (behind)
+        throw FloatFault(FloatFaultKind::BehindEye);
     Q.X = AlongLine(point.X, eye.X, t);
     Q.Y = AlongLine(point.Y, eye.Y, t);
     Q.Z = AlongLine(point.Z, eye.Z, t);
@@ -114,7 +142,8 @@ void ViewEngine::DrawSegment(const TPoint3D& P, const TPoint3D& Q, uint8_t red, 
     const TPoint3D start = P;
     const TPoint3D end = Q;
     const uint32_t color = Canvas::PackColor(red, green, blue);
-    if (ProjectionKind >= 3) {
+    const ProjectionChoice path = DrawnAs(ProjectionKind);
+    if (path == ProjectionChoice::Sphere) {
         // t is a stored double compared with the extended 1.05; the step is the extended 0.05.
         // That takes 21 samples, the last at t = 1.0000000000000002.
         double t = 0.0;
@@ -143,9 +172,9 @@ void ViewEngine::DrawSegment(const TPoint3D& P, const TPoint3D& Q, uint8_t red, 
     }
     TPoint3D startInPlane = start;
     TPoint3D endInPlane = end;
-    if (ProjectionKind == 2) {
-        CentralProject(start, startInPlane);
-        CentralProject(end, endInPlane);
+    if (path == ProjectionChoice::Central) {
+        CentralProjectInSight(start, startInPlane);
+        CentralProjectInSight(end, endInPlane);
     }
     TPoint2D p;
     TPoint2D q;

@@ -5,6 +5,7 @@
 
 #include "Canvas.h"
 #include "Geometry.h"
+#include "ProjectionChoice.h"
 #include "Raster.h"
 
 #include <array>
@@ -31,9 +32,10 @@ public:
     ViewEngine(const ViewEngine&) = delete;
     ViewEngine& operator=(const ViewEngine&) = delete;
 
-    // The engine's fields, all zero at creation. Nothing in the program writes ProjectionKind,
-    // Eye or PlaneNormal, so it draws with the parallel projection alone.
-    uint8_t ProjectionKind = 0; // 0, 1 parallel; 2 central, then parallel; 3 and above sphere
+    // The engine's fields, all zero at creation. A run's Setting stores the projection with i',
+    // j', k' and the window: the panel's choice, a scene file's or the command line's. Until then
+    // the engine draws with the parallel projection alone.
+    ProjectionChoice ProjectionKind = ProjectionChoice::Parallel; // any byte; see DrawnAs
     TPoint3D Eye;
     TPoint3D PlaneNormal;
     double ScaleX = 0.0;  // pixels per plane unit along x
@@ -67,9 +69,16 @@ public:
     static double WindowScale(int32_t pixels, double from, double to);
     int32_t ScreenX(double x) const;
     int32_t ScreenY(double y) const;
+    // The pixel column of plane x (axis 0) or row of plane y (axis 1) before it is rounded:
+    // ScreenX and ScreenY round it, and a fault's explanation measures how far out it lies.
+    Extended PixelCoordinate(int axis, double value) const;
 
     void ParallelProject(const TPoint3D& P, TPoint2D& Q) const;
     void CentralProject(const TPoint3D& P, TPoint3D& Q) const; // Q.W is left as it was
+    // The central projection as segment drawing takes it: a point on the far side of the eye from
+    // the drawing plane would be drawn mirrored through the eye, so it is the fault BehindEye,
+    // raised after the projection's own faults and before Q is written.
+    void CentralProjectInSight(const TPoint3D& P, TPoint3D& Q) const;
     void SphereProject(const TPoint3D& P, TPoint3D& Q) const;  // Q.W is left as it was
 
     // Draws from P to Q (end pixel left out) through the projection ProjectionKind selects.
@@ -83,6 +92,10 @@ public:
     const Canvas& Pen() const { return canvas_; }
 
 private:
+    // The central projection's factor t along the line from the eye through the point, stored;
+    // behind tells whether the point lies on the far side of the eye from the plane.
+    double CentralFactor(const TPoint3D& point, bool& behind) const;
+
     Raster raster_;
     Canvas canvas_{raster_};
 };

@@ -59,9 +59,10 @@ double RoundToThousandths(Extended value) {
 
 PixelPoint DrawnPixel(const ViewEngine& view, const TPoint3D& point) {
     TPoint3D inPlane = point;
-    if (view.ProjectionKind == static_cast<uint8_t>(ProjectionChoice::Central))
+    const ProjectionChoice drawn = DrawnAs(view.ProjectionKind);
+    if (drawn == ProjectionChoice::Central)
         view.CentralProject(point, inPlane);
-    else if (view.ProjectionKind >= static_cast<uint8_t>(ProjectionChoice::Sphere))
+    else if (drawn == ProjectionChoice::Sphere)
         view.SphereProject(point, inPlane); // the sphere path's last sample lies at the end
     TPoint2D onPlane;
     view.ParallelProject(inPlane, onPlane);

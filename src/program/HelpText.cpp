@@ -23,7 +23,7 @@ std::vector<std::string> HelpParagraphs() {
                 return view;
         return views.front();
     };
-    const StandardView front = named("Along x");
+    const StandardView isometric = named("Isometric");
     const StandardView cavalier = named("Cavalier");
     return {
         "Vexlar draws a box in space the way a drawing on paper shows it: every point (x, y, z) "
@@ -31,9 +31,9 @@ std::vector<std::string> HelpParagraphs() {
         "steps along the x, y and z axes end up on the paper, and together they fix the parallel "
         "projection. The box's corners A, B, C, D and A', B', C', D' are typed in space.",
 
-        "The standard views in the panel's menu fill in i', j' and k' for you. The view along x "
-        "(front) is " +
-            VectorsOf(front) + ": the x axis points straight at you and vanishes into a point. Cavalier is " +
+        "The standard views in the panel's menu fill in i', j' and k' for you. Isometric is " +
+            VectorsOf(isometric) +
+            ": the three axes stand 120 degrees apart and keep equal lengths. Cavalier is " +
             VectorsOf(cavalier) +
             ": the front face keeps its true shape and depth runs off at 45 degrees at full "
             "length. You can also drag the end of an axis in the picture, and its vector follows "

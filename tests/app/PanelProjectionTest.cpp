@@ -9,11 +9,14 @@
 #include "PanelScene.h"
 #include "ProjectionDialog.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -47,8 +50,9 @@ private slots:
         QCOMPARE(ProjectionOf(*Control_Panel).Line(), nullptr);
     }
 
-    // A text that is no number is refused as a panel field is: reported, handed back selected,
-    // and nothing taken; the dialog stays for the user to mend it.
+    // A text that is no number is refused as a panel field is, and a projection no run can draw as
+    // "Start" refuses it: reported, handed back selected, and nothing taken; the dialog stays for
+    // the user to mend it.
     void theDialogRefusesAMalformedEye_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
@@ -66,6 +70,18 @@ private slots:
             << "normal, y"
             << ""
             << "The field «normal, y» holds «», which is not a number: the text is empty.";
+        // What every run would refuse at once is refused here, as "Start" words it.
+        QTest::newRow("a zero normal")
+            << "normal, x"
+            << "0"
+            << "Invalid floating point operation. The plane normal is zero, so there is no drawing plane to "
+               "project onto. Give «normal, x», «normal, y» or «normal, z» a value other than 0.";
+        QTest::newRow("an eye on the drawing plane")
+            << "eye, x"
+            << "0"
+            << "Invalid floating point operation. The origin, where the axes start, and the eye, at (0, 2.5, "
+               "2.5), both lie in the drawing plane through the origin with normal (1, 0, 0), so the line "
+               "from the eye through it has no one point there. Move the eye off the plane with «eye, x».";
     }
     void theDialogRefusesAMalformedEye() {
         QFETCH(QString, field);
@@ -128,7 +144,9 @@ private slots:
         QTest::newRow("isometric")
             << "Isometric"
             << QStringList{"-0.8660254037844386", "-0.5", "0.8660254037844386", "-0.5", "0", "1"};
-        QTest::newRow("along z") << "Along z (top)" << QStringList{"0", "-1", "1", "0", "0", "0"};
+        QTest::newRow("cabinet") << "Cabinet"
+                                 << QStringList{
+                                        "-0.3535533905932738", "-0.3535533905932738", "1", "0", "0", "1"};
     }
     void standardViewsFillTheFields() {
         QFETCH(QString, view);
@@ -138,6 +156,131 @@ private slots:
                                      Control_Panel->EditJ2, Control_Panel->EditK1, Control_Panel->EditK2};
         for (int index = 0; index < 6; ++index)
             QCOMPARE(fields[index]->text(), texts[index]);
+    }
+
+    // Only views that show a box are offered, and their undo after a line.
+    void theStandardViewsMenu() {
+        QAction* isometric = PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"));
+        QStringList entries;
+        for (QAction* action : qobject_cast<QMenu*>(isometric->parent())->actions())
+            entries.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+        QCOMPARE(entries, (QStringList{"Isometric", "Dimetric (DIN ISO 5456-3)", "Military", "Cavalier",
+                                       "Cabinet", "—", "&Undo standard view"}));
+        QVERIFY(!PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
+                     ->isEnabled());
+    }
+
+    // A standard view is a parallel view: the line goes, and the eye and normal wait for the next
+    // dialog.
+    void aStandardViewSwitchesToParallel() {
+        SceneProjection central = SceneProjection::Example(ProjectionChoice::Central);
+        central.Eye[0] = "30";
+        ProjectionOf(*Control_Panel).Choose(central);
+        QVERIFY(ProjectionOf(*Control_Panel).Line()->isVisible());
+        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Cavalier"))->trigger();
+        QCOMPARE(ProjectionOf(*Control_Panel).Current(), SceneProjection{});
+        QVERIFY(!ProjectionOf(*Control_Panel).Line()->isVisible());
+        QVERIFY(PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Parallel"))->isChecked());
+        PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Central…"))->trigger();
+        auto* dialog = Control_Panel->findChild<ProjectionDialog*>();
+        QVERIFY(dialog != nullptr);
+        QCOMPARE(dialog->Field(FirstEyeField)->text(), QStringLiteral("30"));
+        dialog->accept();
+        QCOMPARE(ProjectionOf(*Control_Panel).Current(), central);
+    }
+
+    // One undo brings all six texts back, from the menu or by Ctrl+Z in any of the six boxes; a
+    // box undoes its own typing first.
+    void aStandardViewIsUndoneInOneStep_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ctrl+Z in j', x") << "EditJ1";
+        QTest::newRow("Ctrl+Z in k', y") << "EditK2";
+        QTest::newRow("the menu") << QString();
+    }
+    void aStandardViewIsUndoneInOneStep() {
+        QFETCH(QString, how);
+        const QStringList typed{"-0.45", "-0.35", "1.1", "0.05", "-0.05", "0.95"};
+        QLineEdit* const fields[] = {Control_Panel->EditI1, Control_Panel->EditI2, Control_Panel->EditJ1,
+                                     Control_Panel->EditJ2, Control_Panel->EditK1, Control_Panel->EditK2};
+        for (int index = 0; index < 6; ++index)
+            fields[index]->setText(typed[index]);
+        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Military"))->trigger();
+        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"))->trigger();
+        QCOMPARE(Control_Panel->EditK2->text(), QStringLiteral("1"));
+
+        const auto undo = [&] {
+            if (how.isEmpty()) {
+                PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
+                    ->trigger();
+                return;
+            }
+            auto* box = Control_Panel->findChild<QLineEdit*>(how);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        };
+        if (!how.isEmpty()) {
+            // Typed after the view, a box's own undo comes first.
+            auto* box = Control_Panel->findChild<QLineEdit*>(how);
+            box->setFocus();
+            const QString shown = box->text();
+            box->end(false);
+            QTest::keyClicks(box, "7");
+            QCOMPARE(box->text(), shown + "7");
+            undo();
+            QCOMPARE(box->text(), shown);
+            QCOMPARE(Control_Panel->EditI1->text(), QStringLiteral("-0.8660254037844386"));
+        }
+        undo(); // back to the military view's texts
+        QCOMPARE(Control_Panel->EditI1->text(), QStringLiteral("-0.7071067811865476"));
+        undo(); // back to what was typed
+        for (int index = 0; index < 6; ++index)
+            QCOMPARE(fields[index]->text(), typed[index]);
+        QVERIFY(!PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
+                     ->isEnabled());
+    }
+
+    // A text the program sets shows its first characters: the sign and the leading digits.
+    void setTextsShowTheirStart() {
+        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"))->trigger();
+        for (QLineEdit* field : {Control_Panel->EditI1, Control_Panel->EditJ1})
+            QCOMPARE(field->cursorPosition(), 0);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("long.vexlar"));
+        Control_Panel->EditA1->setText(QStringLiteral("0.000000000000000000000000000000000001"));
+        ProjectionOf(*Control_Panel).Choose(SceneProjection::Example(ProjectionChoice::Sphere));
+        auto* actions = Control_Panel->findChild<PanelActions*>();
+        actions->SaveScene(path);
+        Control_Panel->EditA1->setText(QStringLiteral("0"));
+        actions->OpenScene(path);
+        QCOMPARE(Control_Panel->EditA1->text().size(), 38);
+        for (QLineEdit* field : Control_Panel->SceneFields())
+            QCOMPARE(field->cursorPosition(), 0);
+        ProjectionOf(*Control_Panel).Choose(SceneProjection{});
+        auto* dialog = ProjectionOf(*Control_Panel).OpenDialog(ProjectionChoice::Sphere);
+        QCOMPARE(dialog->Field(FirstEyeField)->cursorPosition(), 0);
+    }
+
+    // Each box of the dialog is labelled by its row, as the panel's boxes are, and OK and Cancel
+    // claim to control nothing.
+    void theDialogsBoxesAreLabelledByTheirRow() {
+        ProjectionDialog* dialog = ProjectionOf(*Control_Panel).OpenDialog(ProjectionChoice::Central);
+        for (int field = FirstEyeField; field < AllSceneFieldCount; ++field) {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(dialog->Field(field));
+            const auto labels = box->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.front().first->text(QAccessible::Name),
+                     field < FirstNormalField ? QStringLiteral("Eye =") : QStringLiteral("Normal ="));
+            const auto named = labels.front().first->relations(QAccessible::Labelled);
+            QVERIFY(std::any_of(named.begin(), named.end(), [&](const auto& relation) {
+                return relation.first->object() == dialog->Field(field);
+            }));
+        }
+        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 2);
+        for (QPushButton* button : buttons)
+            QVERIFY(
+                QAccessible::queryAccessibleInterface(button)->relations(QAccessible::Controlled).isEmpty());
     }
 
     // Saved and opened again, the scene brings its projection back; an opened parallel scene

@@ -248,7 +248,7 @@ private slots:
 
     void viewWindowHoldsAWhiteRasterAndZeroFields() {
         const TDraw3D& view = *Draw3D;
-        QCOMPARE(view.ProjectionKind, uint8_t{0});
+        QCOMPARE(view.ProjectionKind, ProjectionChoice::Parallel);
         QVERIFY(IsPlusZero(view.Eye));
         QVERIFY(IsPlusZero(view.PlaneNormal));
         for (double field : {view.ScaleX, view.ScaleY, view.OffsetX, view.OffsetY, view.XMin, view.XMax,

@@ -1,12 +1,10 @@
 // The central and the sphere projection through whole runs of the panel's initial box, with
-// pictures and pixels worked out by hand or with plain formulas, and the standard views' texts
-// against sines and cosines of the platform's extended precision.
+// pictures and pixels worked out by hand or with plain formulas.
 
 #include "AnimationRun.h"
 #include "NumberText.h"
 #include "Scene.h"
 #include "SceneFile.h"
-#include "StandardView.h"
 #include "ViewEngine.h"
 
 #include <QTest>
@@ -148,66 +146,6 @@ private slots:
         }
         // The polyline ends where the last image falls.
         QCOMPARE(QPoint(view->Pen().PenX(), view->Pen().PenY()), pixel(last));
-    }
-
-    void standardViews_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QStringList>("texts");
-        const QString cos30 = "0.8660254037844386", cos45 = "0.7071067811865476",
-                      half45 = "0.3535533905932738";
-        QTest::newRow("isometric") << "Isometric"
-                                   << QStringList{"-" + cos30, "-0.5", cos30, "-0.5", "0", "1"};
-        QTest::newRow("dimetric") << "Dimetric (DIN ISO 5456-3)" << QStringList{"-0.3715724127386971",
-                                                                                "-0.3345653031794291",
-                                                                                "0.992546151641322",
-                                                                                "-0.12186934340514748",
-                                                                                "0",
-                                                                                "1"};
-        QTest::newRow("military") << "Military"
-                                  << QStringList{"-" + cos45, "-" + cos45, cos45, "-" + cos45, "0", "1"};
-        QTest::newRow("cavalier") << "Cavalier" << QStringList{"-" + cos45, "-" + cos45, "1", "0", "0", "1"};
-        QTest::newRow("cabinet") << "Cabinet" << QStringList{"-" + half45, "-" + half45, "1", "0", "0", "1"};
-        QTest::newRow("along x") << "Along x (front)" << QStringList{"0", "0", "1", "0", "0", "1"};
-        QTest::newRow("along y") << "Along y (side)" << QStringList{"-1", "0", "0", "0", "0", "1"};
-        QTest::newRow("along z") << "Along z (top)" << QStringList{"0", "-1", "1", "0", "0", "0"};
-    }
-    void standardViews() {
-        QFETCH(QString, name);
-        QFETCH(QStringList, texts);
-        const std::vector<StandardView> views = StandardView::All();
-        const auto view = std::find_if(views.begin(), views.end(), [&](const StandardView& each) {
-            return each.Name == name.toStdString();
-        });
-        QVERIFY(view != views.end());
-        for (int index = 0; index < 6; ++index)
-            QCOMPARE(QString::fromStdString(view->Texts[static_cast<std::size_t>(index)]), texts[index]);
-    }
-
-    // Each sine and cosine is the double nearest to it, as x87 extended precision rounds it, and
-    // its text is the shortest that reads back to it.
-    void standardViewsAreTheNearestDoubles_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("degrees");
-        QTest::addColumn<bool>("sine");
-        QTest::addColumn<double>("factor");
-        QTest::newRow("cos 30") << "0.8660254037844386" << 30.0 << false << 1.0;
-        QTest::newRow("cos 45") << "0.7071067811865476" << 45.0 << false << 1.0;
-        QTest::newRow("cos 45 / 2") << "0.3535533905932738" << 45.0 << false << 0.5;
-        QTest::newRow("cos 42 / 2") << "0.3715724127386971" << 42.0 << false << 0.5;
-        QTest::newRow("sin 42 / 2") << "0.3345653031794291" << 42.0 << true << 0.5;
-        QTest::newRow("cos 7") << "0.992546151641322" << 7.0 << false << 1.0;
-        QTest::newRow("sin 7") << "0.12186934340514748" << 7.0 << true << 1.0;
-    }
-    void standardViewsAreTheNearestDoubles() {
-        QFETCH(QString, text);
-        QFETCH(double, degrees);
-        QFETCH(bool, sine);
-        QFETCH(double, factor);
-        const long double pi = 3.141592653589793238462643383279502884L;
-        const long double angle = degrees * pi / 180.0L;
-        const double nearest = static_cast<double>((sine ? std::sin(angle) : std::cos(angle)) * factor);
-        QCOMPARE(ReadNumber(text.toStdString()).Value, nearest);
-        QVERIFY(ReadNumber(text.chopped(1).toStdString()).Value != nearest); // no shorter text reads so
     }
 };
 

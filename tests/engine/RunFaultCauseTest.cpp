@@ -270,8 +270,13 @@ private slots:
         QFETCH(QString, explanation);
         QFETCH(int, field);
         const FieldTexts narrow{{XFrom, "1e-10"}, {XTo, "2e-10"}};
-        SceneRun scene(QTest::currentDataTag() == QLatin1String("sphere: a narrow window") ? narrow
-                                                                                           : FieldTexts{},
+        // With the eye at x = 5 the axes' x and z ends stop short of it, so that none lies behind
+        // the eye; the window keeps its width of 40.
+        const FieldTexts shortAxes{{XFrom, "-36"}, {XTo, "4"}};
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        SceneRun scene(tag == QLatin1String("sphere: a narrow window")      ? narrow
+                       : tag.contains(QLatin1String("corner")) && kind == 2 ? shortAxes
+                                                                            : FieldTexts{},
                        kind, eye, normal);
         const std::optional<FloatFault> fault = scene.Run();
         QVERIFY(fault);
@@ -281,18 +286,56 @@ private slots:
         QCOMPARE(cause.Field, field);
     }
 
+    // A point on the far side of the eye from the drawing plane would be drawn mirrored through
+    // the eye: the run stops there, and says which point, when, and that the eye is to move.
+    void explainsAPointBehindTheEye_data() {
+        QTest::addColumn<QString>("eye");
+        QTest::addColumn<QString>("opening"); // the explanation's start, up to the eye
+        QTest::addColumn<bool>("shortAxes");  // the window's x from -36 to 4, so the axes stop short
+        QTest::newRow("an axis end, the eye inside the box")
+            << "2.5 2.5 2.5"
+            << "The end of the x axis, at (20, 0, 0), lies behind the eye, at (2.5, 2.5, 2.5)," << false;
+        // An eye at x = 8: turning about y takes the box's far corners past it.
+        QTest::newRow("a corner of the turning box")
+            << "8 2.5 2.5"
+            << "While the box turns about the y axis, at frame " << true;
+    }
+    void explainsAPointBehindTheEye() {
+        QFETCH(QString, eye);
+        QFETCH(QString, opening);
+        QFETCH(bool, shortAxes);
+        SceneRun scene(shortAxes ? FieldTexts{{XFrom, "-36"}, {XTo, "4"}} : FieldTexts{}, 2, eye, "1 0 0");
+        const std::optional<FloatFault> fault = scene.Run();
+        QVERIFY(fault);
+        QCOMPARE(fault->Kind(), FloatFaultKind::BehindEye);
+        const RunFaultCause cause = RunFaultCause::Of(fault->Kind(), scene.Ran());
+        const QString explanation = QString::fromStdString(cause.Explanation);
+        QVERIFY2(explanation.startsWith(opening), qPrintable(explanation));
+        const QString eyeAt =
+            "lies behind the eye, at (" + eye.split(' ').join(", ") +
+            "), on the far side of "
+            "the plane through the eye parallel to the drawing plane through the origin with "
+            "normal (1, 0, 0), so the eye cannot see it. Move the eye along the normal with "
+            "«eye, x», so that the box and the axes lie before it, or tilt the plane with the "
+            "normal.";
+        QVERIFY2(explanation.endsWith(eyeAt), qPrintable(explanation));
+        QCOMPARE(cause.Field, FirstEyeField);
+        QVERIFY(
+            QString::fromStdString(cause.Message(fault->what())).startsWith("A point lies behind the eye. "));
+    }
+
     // A projected image too large for i', j' and k' overflows on the drawing plane itself: the
     // explanation is found without faulting again.
     void aProjectedImageBeyondThePlaneIsExplained() {
-        SceneRun scene({{FirstProjectionField + 2, "1e10"}}, 2, "1 1e300 0", "1 0 0");
+        SceneRun scene({{FirstProjectionField + 2, "1e10"}}, 2, "-1 1e300 0", "1 0 0");
         const std::optional<FloatFault> fault = scene.Run();
         QVERIFY(fault);
         QCOMPARE(QString::fromUtf8(fault->what()), QStringLiteral("Floating point overflow"));
         const RunFaultCause cause = RunFaultCause::Of(fault->Kind(), scene.Ran());
         QCOMPARE(
             QString::fromStdString(cause.Explanation),
-            QStringLiteral("The end of the x axis, at (20, 0, 0), projected from the eye, at (1, 1e300, 0), "
-                           "lands at (5.55e-17, 1.05e300, 0), too far from the Scale window to be drawn; it "
+            QStringLiteral("The end of the x axis, at (20, 0, 0), projected from the eye, at (-1, 1e300, 0), "
+                           "lands at (-5.55e-17, 9.52e299, 0), too far from the Scale window to be drawn; it "
                            "lies almost level with the eye as seen along the normal. Move the eye with "
                            "«eye, x», or widen the Scale window."));
         QCOMPARE(cause.Field, FirstEyeField);

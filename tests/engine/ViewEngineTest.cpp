@@ -97,7 +97,7 @@ class ViewEngineTest : public QObject {
 private slots:
     void zeroAtCreation() {
         const auto engine = std::make_unique<ViewEngine>();
-        QCOMPARE(engine->ProjectionKind, uint8_t{0});
+        QCOMPARE(engine->ProjectionKind, ProjectionChoice::Parallel);
         const TPoint3D zero3D;
         const TPoint2D zero2D;
         for (const TPoint3D* point : {&engine->Eye, &engine->PlaneNormal, &engine->AxisEndX,
@@ -528,10 +528,12 @@ private slots:
         engine.SetWindow(-extent * mirror, extent * mirror, -uniform(0.7, 1.3) * extent,
                          uniform(0.7, 1.3) * extent);
         // The three kinds of projection in turn: parallel, central, sphere.
-        engine.ProjectionKind = uint8_t(seed % 3 == 1 ? 0 : seed % 3 == 2 ? 2 : 3);
+        engine.ProjectionKind = seed % 3 == 1   ? ProjectionChoice::Parallel
+                                : seed % 3 == 2 ? ProjectionChoice::Central
+                                                : ProjectionChoice::Sphere;
         engine.Eye = {uniform(-1, 1), uniform(-1, 1), 40, 0};
         engine.PlaneNormal = {0, 0, 1, 0};
-        if (engine.ProjectionKind == 3)
+        if (engine.ProjectionKind == ProjectionChoice::Sphere)
             engine.Eye = {uniform(-1, 1), uniform(-1, 1), 3, 0};
         TBox box;
         for (TPoint3D& corner : box.Corner)
@@ -553,7 +555,7 @@ private slots:
         parallel.DrawBox(PanelBox(), 0, 0, 255);
         ViewEngine kindOne;
         SetUpPanelScene(kindOne);
-        kindOne.ProjectionKind = 1;
+        kindOne.ProjectionKind = ProjectionChoice{1};
         kindOne.DrawBox(PanelBox(), 0, 0, 255);
         QCOMPARE(FirstDifference(kindOne.Image(), parallel.Image()), QString());
     }
@@ -563,7 +565,7 @@ private slots:
         const TPoint3D end{-3, 4, 2, 1};
         ViewEngine central;
         SetUpPanelScene(central);
-        central.ProjectionKind = 2;
+        central.ProjectionKind = ProjectionChoice::Central;
         central.Eye = {0, 0, 10, 0};
         central.PlaneNormal = {0, 0, 1, 0};
         central.DrawSegment(start, end, 0, 0, 255);
@@ -584,7 +586,7 @@ private slots:
     void centralSegmentWithZeroEyeFaults() {
         ViewEngine engine;
         SetUpPanelScene(engine);
-        engine.ProjectionKind = 2;
+        engine.ProjectionKind = ProjectionChoice::Central;
         const std::vector<uint8_t> before = BytesOf(engine.Image());
         QCOMPARE(FaultOf([&] {
                      engine.DrawSegment(TPoint3D{1, 2, 3, 1}, TPoint3D{4, 5, 6, 1}, 0, 0, 255);
@@ -592,6 +594,35 @@ private slots:
                  QString("Invalid floating point operation"));
         QVERIFY(BytesOf(engine.Image()) == before);
         QVERIFY(engine.Image().TakeChangedRect().IsEmpty());
+    }
+
+    // Segment drawing refuses an end on the far side of the eye from the plane, which the central
+    // projection alone would mirror through the eye; the pen stays and nothing is drawn.
+    void centralSegmentBehindTheEyeFaults_data() {
+        QTest::addColumn<TPoint3D>("end");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("far behind") << TPoint3D{4, -2, 20, 1} << "A point lies behind the eye";
+        QTest::newRow("just behind") << TPoint3D{4, -2, 10.000000000000002, 1}
+                                     << "A point lies behind the eye";
+        QTest::newRow("level, as before") << TPoint3D{4, -2, 10, 1} << "Floating point division by zero";
+    }
+    void centralSegmentBehindTheEyeFaults() {
+        QFETCH(TPoint3D, end);
+        QFETCH(QString, text);
+        ViewEngine engine;
+        SetUpPanelScene(engine);
+        engine.ProjectionKind = ProjectionChoice::Central;
+        engine.Eye = {0, 0, 10, 0};
+        engine.PlaneNormal = {0, 0, 1, 0};
+        engine.Pen().MoveTo(10, 10);
+        const std::vector<uint8_t> before = BytesOf(engine.Image());
+        QCOMPARE(FaultOf([&] { engine.DrawSegment(TPoint3D{1, 2, 5, 1}, end, 0, 0, 255); }), text);
+        QVERIFY(BytesOf(engine.Image()) == before);
+        QCOMPARE(engine.Pen().PenX(), 10);
+        // The eye on the other side of the plane: the same segment lies before it and is drawn.
+        engine.Eye = {0, 0, -10, 0};
+        engine.DrawSegment(TPoint3D{1, 2, 5, 1}, end, 0, 0, 255);
+        QVERIFY(BytesOf(engine.Image()) != before);
     }
 
     // All four pixels are computed before the pen moves, so a fault on the line path draws nothing.
@@ -618,7 +649,7 @@ private slots:
         QFETCH(uint8_t, kind);
         const auto engine = std::make_unique<ViewEngine>();
         SetUpPanelScene(*engine);
-        engine->ProjectionKind = kind;
+        engine->ProjectionKind = ProjectionChoice{kind};
         engine->Eye = {1, -2, 3, 0};
         const TPoint3D marker{7, 7, 7, 7};
         engine->CurvePoints.fill(marker);

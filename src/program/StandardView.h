@@ -10,7 +10,8 @@ struct StandardView {
     std::string Name;                 // as the menu shows it
     std::array<std::string, 6> Texts; // i'.x, i'.y, j'.x, j'.y, k'.x, k'.y: each double's shortest text
 
-    // Isometric, dimetric as DIN ISO 5456-3 draws it, military, cavalier, cabinet, then the views
-    // along x (front), y (side) and z (top).
+    // Isometric, dimetric as DIN ISO 5456-3 draws it, military, cavalier and cabinet. A view
+    // straight along an axis is not among them: the box's front and back edges fall on the same
+    // pixels there, and NOT-XOR drawing cancels them, so it would show no box.
     static std::vector<StandardView> All();
 };

@@ -34,8 +34,5 @@ std::vector<StandardView> StandardView::All() {
         View("Military", {-Cos45, -Cos45, Cos45, -Cos45, 0, 1}),
         View("Cavalier", {-Cos45, -Cos45, 1, 0, 0, 1}),
         View("Cabinet", {-Cos45 / 2, -Cos45 / 2, 1, 0, 0, 1}),
-        View("Along x (front)", {0, 0, 1, 0, 0, 1}),
-        View("Along y (side)", {-1, 0, 0, 0, 0, 1}),
-        View("Along z (top)", {0, -1, 1, 0, 0, 0}),
     };
 }

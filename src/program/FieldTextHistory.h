@@ -1,0 +1,36 @@
+#pragma once
+// Undo for changes the program makes to several fields at once, such as a standard view filling
+// i', j' and k' or a drag of an axis setting its image: each step keeps what the fields held
+// before, so one undo puts all of them back together. Typing is not recorded here; a face's edit
+// box undoes its own typing first, and comes here when it has nothing left to undo.
+//
+// Use: before the program sets fields, Record their present texts; to undo, take Undo() and
+// put each text back into its field. Fields are numbered as a scene numbers them (SceneFieldName).
+
+#include <string>
+#include <vector>
+
+class FieldTextHistory {
+public:
+    struct FieldText {
+        int Field = -1;
+        std::string Text;
+        bool operator==(const FieldText&) const = default;
+    };
+    using Step = std::vector<FieldText>;
+
+    // Keeps the texts the fields hold now, just before the program changes them. An empty step
+    // is not kept.
+    void Record(Step before);
+    // Whether a step is there to undo, and whether the latest one covers the field, so that an
+    // undo asked for in that field's box undoes it.
+    bool CanUndo() const { return !steps_.empty(); }
+    bool CanUndo(int field) const;
+    // Takes the latest step off the history: the texts to put back. Empty when there is none.
+    Step Undo();
+    // Forgets every step, as when a whole scene is opened over the fields.
+    void Clear() { steps_.clear(); }
+
+private:
+    std::vector<Step> steps_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The panel menu's projection entries as both faces show them; "&" marks the letter of an
+// entry's shortcut ("&&" an ampersand).
+
+#include "ProjectionChoice.h"
+
+#include <array>
+
+namespace ProjectionMenu {
+
+inline constexpr const char* Projection = "&Projection";
+struct KindEntry {
+    const char* Text;
+    ProjectionChoice Kind;
+};
+// Parallel takes effect at once; the others open their dialog.
+inline constexpr std::array<KindEntry, 3> Kinds{{{"&Parallel", ProjectionChoice::Parallel},
+                                                 {"&Central…", ProjectionChoice::Central},
+                                                 {"&Sphere…", ProjectionChoice::Sphere}}};
+inline constexpr const char* StandardViews = "Standard &views";
+// Last in the standard views, after a line; Ctrl+Z in i', j' or k' does the same.
+inline constexpr const char* UndoStandardView = "&Undo standard view";
+
+} // namespace ProjectionMenu

@@ -1,0 +1,56 @@
+// The history of field texts the program set: steps come back latest first, whole, and only the
+// latest step's fields undo from their own box.
+
+#include "FieldTextHistory.h"
+
+#include <QTest>
+
+namespace {
+
+FieldTextHistory::Step StepOf(std::initializer_list<std::pair<int, const char*>> texts) {
+    FieldTextHistory::Step step;
+    for (const auto& [field, text] : texts)
+        step.push_back({field, text});
+    return step;
+}
+
+} // namespace
+
+class FieldTextHistoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepsComeBackLatestFirst() {
+        FieldTextHistory history;
+        QVERIFY(!history.CanUndo());
+        QVERIFY(history.Undo().empty());
+        const auto view = StepOf({{24, "-0.4"}, {25, "-0.4"}, {26, "1"}, {27, "0"}, {28, "0"}, {29, "1"}});
+        const auto drag = StepOf({{26, "0.8660254037844386"}, {27, "-0.5"}});
+        history.Record(view);
+        history.Record({}); // nothing changed: no step to undo
+        history.Record(drag);
+
+        // Only the latest step's fields undo from their box.
+        QVERIFY(history.CanUndo(26));
+        QVERIFY(!history.CanUndo(24));
+        QVERIFY(history.Undo() == drag);
+        QVERIFY(history.CanUndo(24));
+        QVERIFY(!history.CanUndo(0));
+        QVERIFY(history.Undo() == view);
+        QVERIFY(!history.CanUndo());
+        QVERIFY(!history.CanUndo(24));
+        QVERIFY(history.Undo().empty());
+    }
+
+    void aSceneOpenedForgetsEveryStep() {
+        FieldTextHistory history;
+        history.Record(StepOf({{24, "1"}}));
+        history.Record(StepOf({{25, "2"}}));
+        history.Clear();
+        QVERIFY(!history.CanUndo());
+        QVERIFY(history.Undo().empty());
+    }
+};
+
+QTEST_APPLESS_MAIN(FieldTextHistoryTest)
+#include "FieldTextHistoryTest.moc"
