@@ -5,7 +5,9 @@
 #include "AxisNames.h"
 #include "AxisOverlay.h"
 #include "ControlPanel.h"
+#include "FieldText.h"
 #include "Graph3d_2005.h"
+#include "PanelProjection.h"
 #include "PanelScene.h"
 #include "PictureNarrator.h"
 #include "RunControl.h"
@@ -48,6 +50,33 @@ AxisHandles::AxisHandles(TDraw3D& view, TControl_Panel& panel)
         overlay_->SetNamesShown(shown);
         ProgramSettings().setValue(NamesSettingKey(), shown);
     });
+    // A whole drag is one step of the panel's undo, beside the standard views: Ctrl+Z in the
+    // view or in i', j', k' puts back all six texts, Ctrl+Shift+Z sets them again.
+    connect(this, &AxisHandles::DragEnded, this, [this](const std::array<std::string, 6>& before) {
+        FieldTextHistory::Step step;
+        for (std::size_t index = 0; index < before.size(); ++index)
+            step.push_back({FirstProjectionField + static_cast<int>(index), before[index]});
+        ProjectionOf(panel_).History().Record(std::move(step));
+    });
+    auto* undo = new QAction(tr("Undo"), this);
+    undo->setShortcuts(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, [this] {
+        Finish();
+        ProjectionOf(panel_).UndoStandardView();
+    });
+    auto* redo = new QAction(tr("Redo"), this);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(redo, &QAction::triggered, this, [this] {
+        Finish();
+        ProjectionOf(panel_).RedoFieldTexts();
+    });
+    for (QAction* action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        view_.addAction(action);
+    }
+    for (int field = FirstProjectionField; field < FirstWindowField; ++field)
+        panel_.SceneFields()[static_cast<std::size_t>(field)]->installEventFilter(this);
+
     // A run moves the names with its axes: they are placed anew at each of its pictures.
     connect(&panel_.Runs(), &RunControl::Changed, this, [this] {
         if (overlay_->NamesShown())
@@ -88,7 +117,7 @@ QString AxisHandles::Refusal() const {
 
 bool AxisHandles::eventFilter(QObject* watched, QEvent* event) {
     if (watched != view_.Image)
-        return QObject::eventFilter(watched, event);
+        return RedoInField(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         return MousePressed(static_cast<QMouseEvent&>(*event));
@@ -250,7 +279,7 @@ void AxisHandles::Moved(bool changed) {
         QLineEdit* field = fields[FirstProjectionField + index];
         const QString text = QString::fromStdString(texts[index]);
         if (field->text() != text)
-            field->setText(text);
+            ShowFieldText(*field, text);
     }
     view_.RepaintChanged();
     overlay_->update();
@@ -272,4 +301,21 @@ void AxisHandles::Finish() {
 void AxisHandles::Announce(const QString& words) {
     if (PictureNarrator* narrator = PictureNarrator::OfView())
         narrator->Describe(words);
+}
+
+bool AxisHandles::RedoInField(QObject* watched, QEvent* event) {
+    // Ctrl+Shift+Z in i', j' or k', once the box has no typing of its own to redo, sets again what
+    // the last undo of the panel's history took away. ShortcutOverride as well: the box claims
+    // the key for itself before it sees it.
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (field == nullptr || !key->matches(QKeySequence::Redo) || field->isRedoAvailable() ||
+        !ProjectionOf(panel_).History().CanRedo())
+        return false;
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        ProjectionOf(panel_).RedoFieldTexts();
+    return true;
 }

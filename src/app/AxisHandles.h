@@ -56,6 +56,7 @@ private:
     bool MouseReleased(QMouseEvent& event);
     bool KeyPressed(QKeyEvent& event);
     bool KeyHeld(const QKeyEvent& event) const; // a key the held end takes before any shortcut
+    bool RedoInField(QObject* watched, QEvent* event);
 
     // The refusal in the view's menu, opened where the drag was tried.
     void Refuse(const QPoint& globalPlace);

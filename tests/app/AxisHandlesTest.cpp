@@ -133,6 +133,30 @@ private slots:
         QVERIFY(exported != ImageOf(ExpectedPicture().Axes().WithBox(InitialCube()).Picture()));
     }
 
+    // Ctrl+Z in the view or in i' puts back every text the drag replaced, as typed, and
+    // Ctrl+Shift+Z sets them again.
+    void undoAndRedoAWholeDrag() {
+        Control_Panel->EditI2->setText(QStringLiteral("-.4"));
+        const QStringList typed = VectorTexts();
+        DragWithPointer({150, 350}, {100, 400});
+        const QStringList dragged = VectorTexts();
+        QCOMPARE(dragged.mid(0, 2), (QStringList{"-0.6", "-0.6"}));
+        Draw3D->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Draw3D));
+        QTest::keyClick(Draw3D->Image, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(VectorTexts(), typed);
+        QTest::keyClick(Draw3D->Image, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(VectorTexts(), dragged);
+
+        Control_Panel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Control_Panel));
+        Control_Panel->EditI1->setFocus();
+        QTest::keyClick(Control_Panel->EditI1, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(VectorTexts(), typed);
+        QTest::keyClick(Control_Panel->EditI1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(VectorTexts(), dragged);
+    }
+
     // The hand within 6 pixels of an end that moves; none beyond, none under a central projection.
     void handOverAnEnd() {
         QWidget* picture = Draw3D->Image;
