@@ -6,6 +6,7 @@
 #include "ControlPanel.h"
 #include "FailureReport.h"
 #include "FileChooser.h"
+#include "HelpWindow.h"
 #include "PanelProjection.h"
 #include "PanelScene.h"
 #include "RunControl.h"
@@ -105,6 +106,7 @@ QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
     menu->addSeparator();
 
     menu->addActions({open_, saveAs_});
+    menu->addAction(HelpActionOf(panel_));
     runControls_->AddTo(*menu);
     menu->popup(globalPlace);
     return menu;

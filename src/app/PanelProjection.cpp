@@ -112,8 +112,18 @@ void PanelProjection::ChooseStandardView(std::size_t view) {
 }
 
 bool PanelProjection::UndoStandardView() {
-    const FieldTextHistory::Step step = state_.History().Undo();
     const auto fields = panel_.SceneFields();
+    const FieldTextHistory::Step step = state_.History().Undo(
+        [&fields](int field) { return fields[static_cast<std::size_t>(field)]->text().toStdString(); });
+    for (const FieldTextHistory::FieldText& text : step)
+        ShowFieldText(*fields[static_cast<std::size_t>(text.Field)], QString::fromStdString(text.Text));
+    return !step.empty();
+}
+
+bool PanelProjection::RedoFieldTexts() {
+    const auto fields = panel_.SceneFields();
+    const FieldTextHistory::Step step = state_.History().Redo(
+        [&fields](int field) { return fields[static_cast<std::size_t>(field)]->text().toStdString(); });
     for (const FieldTextHistory::FieldText& text : step)
         ShowFieldText(*fields[static_cast<std::size_t>(text.Field)], QString::fromStdString(text.Text));
     return !step.empty();

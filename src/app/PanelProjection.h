@@ -47,6 +47,10 @@ public:
     void ChooseStandardView(std::size_t view);
     // Puts back the six texts a standard view replaced; false when there is nothing to undo.
     bool UndoStandardView();
+    // The undo of texts the program set in the panel's fields: standard views and axis drags.
+    FieldTextHistory& History() { return state_.History(); }
+    // Puts back the texts the last undo took away; false when there is nothing to redo.
+    bool RedoFieldTexts();
 
     // The "Projection" and "Standard views" submenus, added to the menu.
     void AddMenus(QMenu& menu);

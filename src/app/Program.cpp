@@ -2,9 +2,11 @@
 
 #include "Program.h"
 
+#include "AxisHandles.h"
 #include "ControlPanel.h"
 #include "FailureReport.h"
 #include "Graph3d_2005.h"
+#include "HelpWindow.h"
 #include "PanelAccessibility.h"
 #include "PanelActions.h"
 #include "PanelFont.h"
@@ -29,7 +31,10 @@ void CreateWindows() {
     if (Draw3D != nullptr) {
         new ViewActions(*Draw3D);
         DescribeViewPicture(*Draw3D);
+        new AxisHandles(*Draw3D, *panel);
+        HelpActionOf(*Draw3D);
     }
+    HelpActionOf(*panel);
     NamePanelControls(*panel);
     panel->show();
     panel->activateWindow();

@@ -3,12 +3,14 @@
 #include "ViewActions.h"
 
 #include "AnimationRun.h"
+#include "AxisHandles.h"
 #include "ContextMenuKeys.h"
 #include "ControlPanel.h"
 #include "FailureReport.h"
 #include "FileChooser.h"
 #include "FileWriting.h"
 #include "Graph3d_2005.h"
+#include "HelpWindow.h"
 #include "PanelScene.h"
 #include "RunControl.h"
 #include "RunControlActions.h"
@@ -89,9 +91,15 @@ QMenu* ViewActions::ShowMenu(const QPoint& globalPlace) {
     // beyond its form. popup() returns at once: a run under way goes on while the menu is open.
     auto* menu = new QMenu(&view_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    AxisHandles* axes = AxisHandles::Of(view_);
+    if (axes != nullptr)
+        axes->AddRefusalTo(*menu);
     menu->addActions({copy_, save_, export_});
     menu->addSeparator();
     menu->addAction(showPanel_);
+    if (axes != nullptr)
+        menu->addAction(axes->NamesAction());
+    menu->addAction(HelpActionOf(view_));
 
     // While a run is on: where it is, and its controls.
     runControls_->AddTo(*menu);

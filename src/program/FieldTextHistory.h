@@ -7,6 +7,7 @@
 // Use: before the program sets fields, Record their present texts; to undo, take Undo() and
 // put each text back into its field. Fields are numbered as a scene numbers them (SceneFieldName).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,22 @@ public:
     // Takes the latest step off the history: the texts to put back. Empty when there is none.
     Step Undo();
     // Forgets every step, as when a whole scene is opened over the fields.
-    void Clear() { steps_.clear(); }
+    void Clear() {
+        steps_.clear();
+        undone_.clear();
+    }
+
+    // Undo that can be redone: as Undo(), and the texts the step's fields hold now, which textNow
+    // gives, are kept for a redo. A new step recorded forgets what was undone.
+    Step Undo(const std::function<std::string(int field)>& textNow);
+    bool CanRedo() const { return !undone_.empty(); }
+    // Takes the latest undone step: the texts to put back. The fields' present texts become the
+    // step the next undo takes.
+    Step Redo(const std::function<std::string(int field)>& textNow);
 
 private:
+    static Step Now(const Step& step, const std::function<std::string(int field)>& textNow);
+
     std::vector<Step> steps_;
+    std::vector<Step> undone_;
 };

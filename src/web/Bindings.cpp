@@ -2,6 +2,7 @@
 // out, through embind.
 
 #include "CharacterTable.h"
+#include "HelpText.h"
 #include "NumberTextReport.h"
 #include "PanelTable.h"
 #include "PictureScale.h"
@@ -302,6 +303,104 @@ bool CanUndoStandardView(WebProgram& program, int field) {
     return field < 0 ? program.StandardViewHistory().CanUndo() : program.StandardViewHistory().CanUndo(field);
 }
 
+// ---- The axes under the hand ----
+
+// Where the held end is and what it set: the cursor's pixel, i', j' and k' as texts, the words
+// for a reader.
+val AxisHold(WebProgram& program, bool changed) {
+    val object = val::object();
+    AxisDrag& drag = program.Axes();
+    object.set("holding", drag.Holding());
+    object.set("changed", changed);
+    if (drag.Holding()) {
+        object.set("x", drag.Cursor().X);
+        object.set("y", drag.Cursor().Y);
+        object.set("texts", Strings(drag.Texts()));
+        object.set("announcement", drag.Announcement());
+    }
+    return object;
+}
+
+val AxisHoldNow(WebProgram& program) {
+    return AxisHold(program, false);
+}
+
+int AxisEndNear(WebProgram& program, const val& texts, int x, int y) {
+    return program.AxisEndNear(TypedScene(texts, 1), x, y);
+}
+
+val BeginAxisDrag(WebProgram& program, const val& texts, int axis) {
+    const bool began = program.BeginAxisDrag(TypedScene(texts, 1), axis);
+    return AxisHold(program, began);
+}
+
+val MoveAxisEnd(WebProgram& program, int x, int y) {
+    if (!program.Axes().Holding())
+        return AxisHold(program, false);
+    return AxisHold(program, program.Axes().MoveTo({x, y}, program.View()));
+}
+
+val MoveAxisEndBy(WebProgram& program, int right, int down) {
+    if (!program.Axes().Holding())
+        return AxisHold(program, false);
+    return AxisHold(program, program.Axes().MoveBy(right, down, program.View()));
+}
+
+// Lets go: the six texts before the drag and after it, for the page's undo.
+val EndAxisDrag(WebProgram& program) {
+    val object = val::object();
+    AxisDrag& drag = program.Axes();
+    object.set("held", drag.Holding());
+    if (drag.Holding()) {
+        object.set("before", Strings(drag.TextsAtBegin()));
+        object.set("after", Strings(drag.Texts()));
+        drag.End();
+    }
+    return object;
+}
+
+val AxisNames(WebProgram& program) {
+    const auto places = program.AxisNames();
+    if (!places)
+        return val::null();
+    val array = val::array();
+    for (const AxisNamePlace& place : *places) {
+        val name = val::object();
+        name.set("letter", std::string(place.Letter));
+        name.set("x", place.X);
+        name.set("y", place.Y);
+        array.call<void>("push", name);
+    }
+    return array;
+}
+
+val HelpParagraphList() {
+    val array = val::array();
+    for (const std::string& paragraph : HelpParagraphs())
+        array.call<void>("push", paragraph);
+    return array;
+}
+
+std::string HelpCaption() {
+    return HelpTitle;
+}
+
+std::string AxisNamesText() {
+    return AxisNamesItem;
+}
+
+std::string AxisNamesKey() {
+    return AxisNamesSetting;
+}
+
+bool AxisNamesFirst() {
+    return AxisNamesAtFirst;
+}
+
+int GrabDistance() {
+    return AxisDrag::GrabDistance;
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar) {
@@ -330,6 +429,20 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("undoStandardView", &UndoStandardView)
         .function("canUndoStandardView", &CanUndoStandardView)
         .class_function("projectionMenu", &ProjectionMenuTexts)
+        .function("axisRefusal", &WebProgram::AxisRefusal)
+        .function("axisEndNear", &AxisEndNear)
+        .function("beginAxisDrag", &BeginAxisDrag)
+        .function("axisHold", &AxisHoldNow)
+        .function("moveAxisEnd", &MoveAxisEnd)
+        .function("moveAxisEndBy", &MoveAxisEndBy)
+        .function("endAxisDrag", &EndAxisDrag)
+        .function("axisNames", &AxisNames)
+        .class_function("helpParagraphs", &HelpParagraphList)
+        .class_function("helpTitle", &HelpCaption)
+        .class_function("axisNamesItem", &AxisNamesText)
+        .class_function("axisNamesSetting", &AxisNamesKey)
+        .class_function("axisNamesAtFirst", &AxisNamesFirst)
+        .class_function("grabDistance", &GrabDistance)
         .class_function("fieldName", &FieldName)
         .class_function("timerInterval", &TimerInterval)
         .class_function("version", &Version)

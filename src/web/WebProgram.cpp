@@ -216,3 +216,19 @@ ProjectionForm::Outcome WebProgram::ChooseProjection(ProjectionChoice kind,
         outcome.Report = WithFullStop(outcome.Report);
     return outcome;
 }
+
+int WebProgram::AxisEndNear(const Scene& typed, int x, int y) {
+    Scene scene = typed;
+    scene.Projection = projection_.Current();
+    const auto axis = axes_.EndNear(scene, {x, y});
+    return axis ? static_cast<int>(*axis) : -1;
+}
+
+bool WebProgram::BeginAxisDrag(const Scene& typed, int axis) {
+    // A run draws on the same raster: the ends stay put while one is under way.
+    if (axis < 0 || axis > 2 || !AxisRefusal().empty())
+        return false;
+    Scene scene = typed;
+    scene.Projection = projection_.Current();
+    return axes_.Begin(scene, static_cast<Axis>(axis), view_);
+}

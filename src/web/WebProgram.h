@@ -5,6 +5,8 @@
 // nothing here blocks, so each call returns to the browser at once.
 
 #include "AnimationRun.h"
+#include "AxisDrag.h"
+#include "AxisNames.h"
 #include "DescriptionThrottle.h"
 #include "ProgramConstants.h"
 #include "ProjectionForm.h"
@@ -106,6 +108,17 @@ public:
     }
     FieldTextHistory& StandardViewHistory() { return projection_.History(); }
 
+    // The axes under the hand, as the desktop's view window has them: why the ends stay put now
+    // (empty when they move), the axis whose end is near a pixel (-1 for none), and the drag,
+    // which draws on the view's raster. The typed scene takes the projection of the last scene
+    // opened, as Start does.
+    std::string AxisRefusal() const { return AxisDrag::Refusal(Depth() > 0, projection_.Current().Kind); }
+    int AxisEndNear(const Scene& typed, int x, int y);
+    bool BeginAxisDrag(const Scene& typed, int axis);
+    AxisDrag& Axes() { return axes_; }
+    ViewEngine& View() { return view_; }
+    std::optional<std::array<AxisNamePlace, 3>> AxisNames() const { return AxisNamePlaces(view_); }
+
 private:
     // A run's scene, read once when it started; the stack, not the host, waits for the ticks.
     class SceneHost : public SceneRunHost {
@@ -133,4 +146,5 @@ private:
     int64_t clock_ = 0; // the timer's milliseconds so far
     ProjectionState projection_;
     std::vector<uint8_t> rgba_;
+    AxisDrag axes_{PictureSize, PictureSize};
 };

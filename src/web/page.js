@@ -81,6 +81,7 @@
   function paint() {
     frame.data.set(program.pixels());
     context.putImageData(frame, 0, 0);
+    paintOverlay();
   }
 
   function shownPixels() {
@@ -633,7 +634,7 @@
   // ---- The view's menu ----
 
   function menuItems() {
-    return Array.from(byId("ViewMenu").querySelectorAll('[role="menuitem"]'));
+    return Array.from(byId("ViewMenu").querySelectorAll('[role="menuitem"], [role="menuitemcheckbox"]'));
   }
 
   // The items the keyboard moves through: shown, and not the run's place line.
@@ -667,6 +668,9 @@
     if (menu.hidden)
       return;
     menu.hidden = true;
+    const refusal = byId("MenuRefusal");
+    if (refusal !== null)
+      refusal.remove(); // said once, in the menu the refused drag opened
     if (backToPicture)
       byId("Image").focus();
   }
@@ -716,6 +720,8 @@
     OpenScene: () => byId("SceneFile").click(),
     SaveScene: withCharacters(saveScene),
     CopyLink: withCharacters(copyLink),
+    AxisNames: () => setAxisNames(!axisNamesShown),
+    Help: showHelp,
     PauseRun: () => controlRuns("togglePause"),
     StepRun: () => controlRuns("stepFrame"),
     StopRun: () => controlRuns("stop"),
@@ -1339,6 +1345,273 @@
     }
   }
 
+  // ---- The axes under the hand ----
+
+  // What the page keeps of a drag: the pointer that holds an end, or the keyboard.
+  let heldBy = null; // "pointer", "keys" or null
+  let heldPointer = null;
+  let axisNamesShown = false;
+
+  const AXIS_KEYS = { x: 0, y: 1, z: 2 };
+  const VECTOR_FIELDS = ["EditI1", "EditI2", "EditJ1", "EditJ2", "EditK1", "EditK2"];
+
+  // The raster pixel under a place of the window: the picture may be shown at another size.
+  function pixelAt(event) {
+    const box = byId("Image").getBoundingClientRect();
+    return {
+      x: Math.floor((event.clientX - box.left) * PICTURE_SIZE / box.width),
+      y: Math.floor((event.clientY - box.top) * PICTURE_SIZE / box.height),
+    };
+  }
+
+  function axesUsable() {
+    return program !== null && !ended && !reportOpen();
+  }
+
+  function endNear(pixel) {
+    return program.axisEndNear(fieldTexts(), pixel.x, pixel.y);
+  }
+
+  function announceAxis(words) {
+    const status = byId("AxisAnnouncement");
+    status.textContent = words;
+    describe(words);
+  }
+
+  // The menu says why the ends stay put, opened where the drag was tried.
+  function refuseDrag(x, y, why) {
+    const menu = byId("ViewMenu");
+    closeMenu(false);
+    const line = document.createElement("div");
+    line.id = "MenuRefusal";
+    line.className = "refusal";
+    line.setAttribute("role", "note");
+    line.textContent = why;
+    const separator = document.createElement("div");
+    separator.setAttribute("role", "separator");
+    line.append(separator);
+    menu.prepend(line);
+    openMenu(x, y, false);
+    announceAxis(why);
+  }
+
+  // The panel's fields follow the held end; the others keep what the user typed.
+  function showHold(hold) {
+    if (!hold.holding)
+      return;
+    if (hold.changed) {
+      VECTOR_FIELDS.forEach((id, index) => {
+        if (byId(id).value !== hold.texts[index])
+          byId(id).value = hold.texts[index];
+      });
+    }
+    paint();
+    announceAxis(hold.announcement);
+  }
+
+  function takeEnd(axis, by) {
+    const hold = program.beginAxisDrag(fieldTexts(), axis);
+    if (!hold.holding)
+      return false;
+    heldBy = by;
+    showHold(hold);
+    return true;
+  }
+
+  function letGo() {
+    if (heldBy === null)
+      return;
+    heldBy = null;
+    heldPointer = null;
+    program.endAxisDrag();
+    byId("Image").classList.remove("grabbing");
+    paintOverlay();
+  }
+
+  function pointerDown(event) {
+    if (event.button !== 0 || !axesUsable() || heldBy !== null)
+      return;
+    const pixel = pixelAt(event);
+    const axis = endNear(pixel);
+    if (axis < 0)
+      return;
+    event.preventDefault();
+    const why = program.axisRefusal();
+    if (why) {
+      refuseDrag(event.clientX, event.clientY, why);
+      return;
+    }
+    if (!takeEnd(axis, "pointer"))
+      return;
+    heldPointer = event.pointerId;
+    const picture = byId("Image");
+    picture.setPointerCapture(event.pointerId);
+    picture.classList.add("grabbing");
+    picture.focus({ preventScroll: true });
+  }
+
+  function pointerMove(event) {
+    const picture = byId("Image");
+    if (heldBy === "pointer" && event.pointerId === heldPointer) {
+      if (program.depth() > 0) {
+        letGo(); // a run took the picture over
+        return;
+      }
+      showHold(program.moveAxisEnd(pixelAt(event).x, pixelAt(event).y));
+      return;
+    }
+    // The hand over an end that moves.
+    const over = heldBy === null && axesUsable() && event.pointerType === "mouse" &&
+      !program.axisRefusal() && endNear(pixelAt(event)) >= 0;
+    picture.classList.toggle("grab", over);
+  }
+
+  function pointerUp(event) {
+    if (heldBy === "pointer" && event.pointerId === heldPointer)
+      letGo();
+  }
+
+  // A finger on an axis end drags it, where it would scroll the page elsewhere.
+  function touchStart(event) {
+    if (!axesUsable() || event.touches.length !== 1)
+      return;
+    const pixel = pixelAt(event.touches[0]);
+    if (endNear(pixel) >= 0)
+      event.preventDefault();
+  }
+
+  function axisKeys(event) {
+    if (!axesUsable() || event.ctrlKey || event.altKey || event.metaKey)
+      return;
+    const key = event.key.toLowerCase();
+    if (key in AXIS_KEYS && !event.shiftKey) {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      letGo();
+      const why = program.axisRefusal();
+      if (why) {
+        const box = byId("Image").getBoundingClientRect();
+        refuseDrag(box.left + box.width / 2, box.top + box.height / 2, why);
+        return;
+      }
+      takeEnd(AXIS_KEYS[key], "keys");
+      paintOverlay();
+      return;
+    }
+    if (heldBy !== "keys")
+      return;
+    if (program.depth() > 0) {
+      letGo(); // a run took the picture over
+      return;
+    }
+    const step = event.shiftKey ? 10 : 1;
+    const moves = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, -step], ArrowDown: [0, step] };
+    if (event.key in moves) {
+      showHold(program.moveAxisEndBy(...moves[event.key]));
+    } else if (event.key === "Escape" || event.key === "Enter") {
+      letGo();
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  }
+
+  // The names beside the axis ends, and the square on the end the keys hold: over the picture,
+  // never in it.
+  function paintOverlay() {
+    const overlay = byId("AxisOverlay");
+    if (overlay === null || program === null)
+      return;
+    const pen = overlay.getContext("2d");
+    pen.clearRect(0, 0, overlay.width, overlay.height);
+    const names = axisNamesShown ? program.axisNames() : null;
+    if (names !== null) {
+      pen.fillStyle = "rgb(160, 0, 0)";
+      pen.font = "italic 13px sans-serif";
+      pen.textAlign = "center";
+      pen.textBaseline = "middle";
+      for (const name of names)
+        pen.fillText(name.letter, name.x, name.y);
+    }
+    if (heldBy === "keys") {
+      const hold = program.axisHold();
+      if (hold.holding) {
+        pen.strokeStyle = "#000";
+        pen.strokeRect(hold.x - 2.5, hold.y - 2.5, 6, 6);
+        pen.strokeStyle = "#fff";
+        pen.strokeRect(hold.x - 3.5, hold.y - 3.5, 8, 8);
+      }
+    }
+  }
+
+  function axisNamesKey() {
+    return "vexlar." + module.WebProgram.axisNamesSetting();
+  }
+
+  function setAxisNames(shown) {
+    axisNamesShown = shown;
+    byId("AxisNames").setAttribute("aria-checked", String(shown));
+    try {
+      localStorage.setItem(axisNamesKey(), shown ? "1" : "0");
+    } catch (failure) {
+      // A browser that keeps nothing for this page: the choice lasts until it is reloaded.
+    }
+    paintOverlay();
+  }
+
+  function showHelp() {
+    const help = byId("HelpWindow");
+    closeMenu(false);
+    if (!help.open)
+      help.show(); // beside the page, which stays live: a run goes on
+    byId("HelpClose").focus();
+  }
+
+  function nameAxesAndHelp() {
+    let shown = module.WebProgram.axisNamesAtFirst();
+    try {
+      const kept = localStorage.getItem(axisNamesKey());
+      if (kept !== null)
+        shown = kept === "1";
+    } catch (failure) {
+      // Nothing kept: the names start as they always do.
+    }
+    axisNamesShown = shown;
+    byId("AxisNames").setAttribute("aria-checked", String(shown));
+    byId("HelpCaption").textContent = module.WebProgram.helpTitle();
+    const text = byId("HelpText");
+    text.replaceChildren(...module.WebProgram.helpParagraphs().map((words) => {
+      const paragraph = document.createElement("p");
+      paragraph.textContent = words;
+      return paragraph;
+    }));
+  }
+
+  function wireAxes() {
+    const picture = byId("Image");
+    picture.addEventListener("pointerdown", pointerDown);
+    picture.addEventListener("pointermove", pointerMove);
+    picture.addEventListener("pointerup", pointerUp);
+    picture.addEventListener("pointercancel", pointerUp);
+    picture.addEventListener("lostpointercapture", pointerUp);
+    picture.addEventListener("touchstart", touchStart, { passive: false });
+    picture.addEventListener("keydown", axisKeys);
+    picture.addEventListener("blur", () => {
+      if (heldBy === "keys")
+        letGo();
+    });
+    picture.addEventListener("pointerleave", () => picture.classList.remove("grab"));
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "F1" && !event.ctrlKey && !event.altKey && !event.metaKey && !ended) {
+        event.preventDefault();
+        showHelp();
+      }
+    });
+    byId("HelpButton").addEventListener("click", showHelp);
+    byId("HelpClose").addEventListener("click", () => byId("HelpWindow").close());
+  }
+
   // ---- Wiring ----
 
   function wireControls() {
@@ -1456,6 +1729,7 @@
     frame = context.createImageData(PICTURE_SIZE, PICTURE_SIZE);
     wireControls();
     wireScreens();
+    wireAxes();
     // The panel has the focus when it opens, on "Start", its first control.
     if (document.activeElement === null || document.activeElement === document.body)
       byId("Start_Button").focus();
@@ -1475,6 +1749,7 @@
       await loadCharacters();
       openSceneOfAddress();
     }
+    nameAxesAndHelp();
     showProjectionLine(program.projectionLine());
     if (ended) {
       program.exit();

@@ -304,15 +304,17 @@ private slots:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         const QStringList entries = EntriesOf(menu);
-        // The projection's submenus, then the scene's entries, last.
-        QVERIFY2(entries.mid(entries.size() - 4) ==
+        // The projection's submenus, then the scene's entries and the help, last.
+        QVERIFY2(entries.mid(entries.size() - 5) ==
                          QStringList({QStringLiteral("&Projection"), QStringLiteral("Standard &views"),
-                                      QStringLiteral("&Open scene…"), QStringLiteral("Save scene &as…")}) &&
-                     (entries.size() > 4) == editing,
+                                      QStringLiteral("&Open scene…"), QStringLiteral("Save scene &as…"),
+                                      QStringLiteral("&Help")}) &&
+                     (entries.size() > 5) == editing,
                  qPrintable(entries.join(QStringLiteral(", "))));
         const QList<QAction*> actions = menu->actions();
-        QCOMPARE(actions[actions.size() - 2]->shortcut(), QKeySequence(QKeySequence::Open));
-        QVERIFY(actions.back()->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
+        QCOMPARE(actions[actions.size() - 3]->shortcut(), QKeySequence(QKeySequence::Open));
+        QVERIFY(actions[actions.size() - 2]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
+        QCOMPARE(actions.back()->shortcut(), QKeySequence(QKeySequence::HelpContents));
         menu->close();
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     }

@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <map>
+#include <string>
+
 namespace {
 
 FieldTextHistory::Step StepOf(std::initializer_list<std::pair<int, const char*>> texts) {
@@ -40,6 +43,31 @@ private slots:
         QVERIFY(!history.CanUndo());
         QVERIFY(!history.CanUndo(24));
         QVERIFY(history.Undo().empty());
+    }
+
+    // Undo keeps what the fields held for a redo, redo gives it back and keeps the undone texts
+    // again; a new step forgets what was undone.
+    void undoneStepsComeBackOnRedo() {
+        std::map<int, std::string> fields{{24, "-0.6"}, {25, "-0.6"}};
+        const auto textNow = [&fields](int field) { return fields[field]; };
+        const auto put = [&fields](const FieldTextHistory::Step& step) {
+            for (const auto& text : step)
+                fields[text.Field] = text.Text;
+        };
+        FieldTextHistory history;
+        history.Record(StepOf({{24, "-0.4"}, {25, "-0.4"}}));
+        QVERIFY(!history.CanRedo());
+        put(history.Undo(textNow));
+        QCOMPARE(fields[24], std::string("-0.4"));
+        QVERIFY(history.CanRedo() && !history.CanUndo());
+        put(history.Redo(textNow));
+        QCOMPARE(fields[24], std::string("-0.6"));
+        QVERIFY(!history.CanRedo());
+        put(history.Undo(textNow));
+        QCOMPARE(fields[25], std::string("-0.4"));
+        history.Record(StepOf({{26, "1"}}));
+        QVERIFY(!history.CanRedo());
+        QVERIFY(history.Redo(textNow).empty());
     }
 
     void aSceneOpenedForgetsEveryStep() {

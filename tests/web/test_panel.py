@@ -208,7 +208,7 @@ class KeyboardTest(PageTestCase):
         page.driver.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
         self.assertEqual(page.focused_id(), "SavePicture")
         page.driver.switch_to.active_element.send_keys(Keys.ARROW_UP, Keys.ARROW_UP)
-        self.assertEqual(page.focused_id(), "CopyLink", "the arrows go round")
+        self.assertEqual(page.focused_id(), "Help", "the arrows go round")
         page.driver.switch_to.active_element.send_keys(Keys.ESCAPE)
         self.assertFalse(page.is_shown("ViewMenu"))
         self.assertEqual(page.focused_id(), "Image", "Escape hands the focus back to the picture")

@@ -1,0 +1,63 @@
+// The names and the marker, painted over the picture.
+
+#include "AxisOverlay.h"
+
+#include "AxisNames.h"
+
+#include <QEvent>
+#include <QPainter>
+
+AxisOverlay::AxisOverlay(QWidget& picture, const ViewEngine& view) : QWidget(&picture), view_(view) {
+    setObjectName(QStringLiteral("AxisOverlay"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(picture.rect());
+    picture.installEventFilter(this); // to follow the picture's size
+    hide();                           // shown only while it has something to paint
+}
+
+void AxisOverlay::SetNamesShown(bool shown) {
+    namesShown_ = shown;
+    setVisible(namesShown_ || marker_.has_value());
+    update();
+}
+
+void AxisOverlay::SetMarker(std::optional<PixelPoint> marker) {
+    marker_ = marker;
+    setVisible(namesShown_ || marker_.has_value());
+    update();
+}
+
+bool AxisOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void AxisOverlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (namesShown_) {
+        if (const auto places = AxisNamePlaces(view_)) {
+            // Dark red on the white picture, like the axes but readable in any face.
+            painter.setPen(QColor(160, 0, 0));
+            QFont font = painter.font();
+            font.setPixelSize(13);
+            font.setItalic(true);
+            painter.setFont(font);
+            for (const AxisNamePlace& place : *places) {
+                const QRectF box(place.X - 8, place.Y - 8, 16, 16);
+                painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(place.Letter));
+            }
+        }
+    }
+    if (marker_) {
+        // Black on white and white on black: seen over the axes, the box and the background.
+        const QRect square(marker_->X - MarkerHalf, marker_->Y - MarkerHalf, 2 * MarkerHalf + 1,
+                           2 * MarkerHalf + 1);
+        painter.setPen(Qt::black);
+        painter.drawRect(square.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::white);
+        painter.drawRect(square.adjusted(-1, -1, 0, 0));
+    }
+}

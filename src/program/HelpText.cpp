@@ -1,0 +1,60 @@
+// The help's words. The standard views' figures are taken from the views themselves, so the
+// examples always say what the menu does.
+
+#include "HelpText.h"
+
+#include "StandardView.h"
+
+namespace {
+
+std::string VectorsOf(const StandardView& view) {
+    const auto& t = view.Texts;
+    return "i' = (" + t[0] + ", " + t[1] + "), j' = (" + t[2] + ", " + t[3] + "), k' = (" + t[4] + ", " +
+           t[5] + ")";
+}
+
+} // namespace
+
+std::vector<std::string> HelpParagraphs() {
+    const std::vector<StandardView> views = StandardView::All();
+    const auto named = [&views](const std::string& start) {
+        for (const StandardView& view : views)
+            if (view.Name.rfind(start, 0) == 0)
+                return view;
+        return views.front();
+    };
+    const StandardView isometric = named("Isometric");
+    const StandardView cavalier = named("Cavalier");
+    return {
+        "Vexlar draws a box in space the way a drawing on paper shows it: every point (x, y, z) "
+        "lands on the drawing plane at x·i' + y·j' + z·k'. So i', j' and k' are where the unit "
+        "steps along the x, y and z axes end up on the paper, and together they fix the parallel "
+        "projection. The box's corners A, B, C, D and A', B', C', D' are typed in space.",
+
+        "The standard views in the panel's menu fill in i', j' and k' for you. Isometric is " +
+            VectorsOf(isometric) +
+            ": the three axes stand 120 degrees apart and keep equal lengths. Cavalier is " +
+            VectorsOf(cavalier) +
+            ": the front face keeps its true shape and depth runs off at 45 degrees at full "
+            "length. You can also drag the end of an axis in the picture, and its vector follows "
+            "the pointer.",
+
+        "Scale is the window of the drawing plane that the picture shows: x from its first to its "
+        "second number, left to right, and y from bottom to top.",
+
+        "Start clears the picture, draws the axes and the box, and then moves the box in four "
+        "phases: 33 steps along y and z together, then a full turn about the x axis, one about "
+        "the y axis and one about the z axis, in 100 steps each. The speed bar sets the time "
+        "between two steps.",
+
+        "The axes are red and the box is blue. Lines are drawn so that drawing one again erases "
+        "it, and where a blue line crosses a red one the pixels turn green.",
+    };
+}
+
+std::string HelpText() {
+    std::string text;
+    for (const std::string& paragraph : HelpParagraphs())
+        text += (text.empty() ? "" : "\n\n") + paragraph;
+    return text;
+}
