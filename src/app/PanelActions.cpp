@@ -6,6 +6,7 @@
 #include "ControlPanel.h"
 #include "FailureReport.h"
 #include "FileChooser.h"
+#include "MenuMnemonics.h"
 #include "PanelProjection.h"
 #include "PanelScene.h"
 #include "RunControl.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -96,6 +98,7 @@ QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
     // form. popup() returns at once: a run under way goes on while the menu is open.
     auto* field = qobject_cast<QLineEdit*>(&over);
     QMenu* menu = field != nullptr ? field->createStandardContextMenu() : new QMenu(&panel_);
+    const QList<QAction*> editing = menu->actions(); // the edit box's own, as Qt words them
     if (field != nullptr)
         menu->addSeparator();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -106,6 +109,7 @@ QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
 
     menu->addActions({open_, saveAs_});
     runControls_->AddTo(*menu);
+    GiveMnemonics(*menu, editing);
     menu->popup(globalPlace);
     return menu;
 }
@@ -127,9 +131,15 @@ bool PanelActions::eventFilter(QObject* watched, QEvent* event) {
             break;
         drop->acceptProposedAction();
         // Opened once the drop is over: a failure report would otherwise hold the other
-        // program's drag until OK.
+        // program's drag until OK. The report stands over the window the file was dropped on.
+        const QPointer<QWidget> window = static_cast<QWidget*>(watched)->window();
         QMetaObject::invokeMethod(
-            this, [this, path] { OpenScene(path); }, Qt::QueuedConnection);
+            this,
+            [this, path, window] {
+                if (window != nullptr)
+                    OpenScene(path, *window);
+            },
+            Qt::QueuedConnection);
         return true;
     }
     default:
@@ -138,8 +148,18 @@ bool PanelActions::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void PanelActions::TakeDropsOn(QWidget& window) {
+    // The window's own controls take no drops, so a file dropped on any of them reaches it.
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+}
+
 void PanelActions::OpenScene(const QString& path) {
-    panel_.ReportFailuresOf([this, &path] {
+    OpenScene(path, panel_);
+}
+
+void PanelActions::OpenScene(const QString& path, QWidget& reportOwner) {
+    panel_.ReportFailuresOf(reportOwner, [this, &path] {
         QString problem;
         const SceneFileReading reading = ReadSceneFromFile(path, problem);
         if (!reading.IsScene) {
