@@ -7,6 +7,7 @@
 #include "FailureReport.h"
 #include "FileChooser.h"
 #include "HelpWindow.h"
+#include "MenuMnemonics.h"
 #include "PanelProjection.h"
 #include "PanelScene.h"
 #include "RunControl.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -97,6 +99,7 @@ QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
     // form. popup() returns at once: a run under way goes on while the menu is open.
     auto* field = qobject_cast<QLineEdit*>(&over);
     QMenu* menu = field != nullptr ? field->createStandardContextMenu() : new QMenu(&panel_);
+    const QList<QAction*> editing = menu->actions(); // the edit box's own, as Qt words them
     if (field != nullptr)
         menu->addSeparator();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -108,6 +111,7 @@ QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
     menu->addActions({open_, saveAs_});
     menu->addAction(HelpActionOf(panel_));
     runControls_->AddTo(*menu);
+    GiveMnemonics(*menu, editing);
     menu->popup(globalPlace);
     return menu;
 }
@@ -129,9 +133,15 @@ bool PanelActions::eventFilter(QObject* watched, QEvent* event) {
             break;
         drop->acceptProposedAction();
         // Opened once the drop is over: a failure report would otherwise hold the other
-        // program's drag until OK.
+        // program's drag until OK. The report stands over the window the file was dropped on.
+        const QPointer<QWidget> window = static_cast<QWidget*>(watched)->window();
         QMetaObject::invokeMethod(
-            this, [this, path] { OpenScene(path); }, Qt::QueuedConnection);
+            this,
+            [this, path, window] {
+                if (window != nullptr)
+                    OpenScene(path, *window);
+            },
+            Qt::QueuedConnection);
         return true;
     }
     default:
@@ -140,8 +150,18 @@ bool PanelActions::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void PanelActions::TakeDropsOn(QWidget& window) {
+    // The window's own controls take no drops, so a file dropped on any of them reaches it.
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+}
+
 void PanelActions::OpenScene(const QString& path) {
-    panel_.ReportFailuresOf([this, &path] {
+    OpenScene(path, panel_);
+}
+
+void PanelActions::OpenScene(const QString& path, QWidget& reportOwner) {
+    panel_.ReportFailuresOf(reportOwner, [this, &path] {
         QString problem;
         const SceneFileReading reading = ReadSceneFromFile(path, problem);
         if (!reading.IsScene) {

@@ -27,16 +27,22 @@ public:
     // the speed on the bar. A file that is no scene is reported with its line, and nothing of it
     // is applied. A run under way goes on with what it read at its start.
     void OpenScene(const QString& path);
+    // The same, with a report standing over the given window, where the user asked for it.
+    void OpenScene(const QString& path, QWidget& reportOwner);
     // Writes the panel's texts as typed and its speed as a scene file, whole or not at all. A
     // field that holds no number is reported as "Start" reports it, and nothing is written.
     void SaveScene(const QString& path);
+
+    // Takes scene files dropped onto another of the program's windows as well: they open into
+    // the panel as a file dropped onto the panel does.
+    void TakeDropsOn(QWidget& window);
 
     // The context menu of the panel, or of one of its edit boxes with the box's own editing
     // entries first, as a right click or the Menu key opens it at this place.
     QMenu* ShowMenu(QWidget& over, const QPoint& globalPlace);
 
 protected:
-    // Takes a file dropped onto the panel or any of its edit boxes.
+    // Takes a file dropped onto the panel, any of its edit boxes or a window given to TakeDropsOn.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -27,9 +27,10 @@ void CreateWindows() {
     auto* panel = new TControl_Panel;
     QApplication::setFont(systemFont); // for the failure reports, tool tips and menus
     // The windows' actions are objects of theirs, not controls: both forms stay as designed.
-    new PanelActions(*panel);
+    auto* panelActions = new PanelActions(*panel);
     if (Draw3D != nullptr) {
         new ViewActions(*Draw3D);
+        panelActions->TakeDropsOn(*Draw3D); // a scene file dropped on the picture opens too
         DescribeViewPicture(*Draw3D);
         new AxisHandles(*Draw3D, *panel);
         HelpActionOf(*Draw3D);

@@ -8,10 +8,14 @@
 #include "ControlPanel.h"
 #include "FailureReport.h"
 #include "FileChooser.h"
+#include "FileFormat.h"
 #include "FileWriting.h"
 #include "Graph3d_2005.h"
 #include "HelpWindow.h"
+#include "MenuMnemonics.h"
 #include "PanelScene.h"
+#include "QuotedText.h"
+#include "ReportedPath.h"
 #include "RunControl.h"
 #include "RunControlActions.h"
 #include "RunFollower.h"
@@ -20,7 +24,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,9 +31,9 @@
 
 namespace {
 
-// The ending of the file's name, in lower case: it names the format written into the file.
-QString EndingOf(const QString& path) {
-    return QFileInfo(path).suffix().toLower();
+// The path between guillemets, as a report quotes what the user typed.
+QString QuotedPath(const QString& path) {
+    return QString::fromStdString(QuotedText::Guillemets(path.toStdString()));
 }
 
 } // namespace
@@ -104,6 +107,7 @@ QMenu* ViewActions::ShowMenu(const QPoint& globalPlace) {
     // While a run is on: where it is, and its controls.
     runControls_->AddTo(*menu);
 
+    GiveMnemonics(*menu);
     menu->popup(globalPlace);
     return menu;
 }
@@ -128,17 +132,14 @@ void ViewActions::SavePicture(const QString& path) {
     Control_Panel->ReportFailuresOf(view_, [this, &path] {
         // Only formats that keep every pixel, and only into a file whose name says which; a pipe
         // or a device gets the PNG, as from the command line.
-        const QString ending = EndingOf(path);
-        const bool named = ending == QLatin1String("png") || ending == QLatin1String("bmp") ||
-                           ending == QLatin1String("ppm");
-        if (!named && !IsStream(path)) {
-            ReportFailure(
-                tr("Save picture writes .png, .bmp or .ppm files; «%1» ends in none of them").arg(path));
+        const FileFormat format = FormatOfPath(path, {FileFormat::Png, FileFormat::Bmp, FileFormat::Ppm});
+        if (format == FileFormat::None) {
+            ReportFailure(tr("Save picture writes .png, .bmp or .ppm files; %1 ends in none of them")
+                              .arg(QuotedPath(path)));
             return;
         }
-        const QByteArray format = named ? ending.toLatin1() : QByteArray("png");
         const QString problem =
-            WriteWholeFile(path, PictureFileOf(view_.Image->Picture(), format.constData()));
+            WriteWholeFile(path, PictureFileOf(view_.Image->Picture(), FormatEnding(format)));
         if (!problem.isEmpty())
             ReportFailure(problem);
     });
@@ -152,15 +153,15 @@ void ViewActions::ExportAnimation(const QString& path) {
     Control_Panel->ReportFailuresOf(view_, [this, &path] {
         // As the command line's export: the ending says whether the file holds the run or its
         // last picture, and a pipe or a device gets the picture.
-        const bool gif = EndingOf(path) == QLatin1String("gif");
-        const bool png = EndingOf(path) == QLatin1String("png") || (!gif && IsStream(path));
-        if (!gif && !png) {
-            ReportFailure(tr("Export animation writes .gif or .png files; «%1» ends in neither").arg(path));
+        const FileFormat format = FormatOfPath(path, {FileFormat::Gif, FileFormat::Png});
+        if (format == FileFormat::None) {
+            ReportFailure(
+                tr("Export animation writes .gif or .png files; %1 ends in neither").arg(QuotedPath(path)));
             return;
         }
         const SceneNumbers scene = ReadPanelScene(*Control_Panel);
-        QProgressDialog progress(tr("Exporting the animation to %1…").arg(path), tr("Cancel"), 0,
-                                 2 * AnimationRun::Pictures, &view_);
+        QProgressDialog progress(tr("Exporting the animation to %1…").arg(ReportedPath(path)), tr("Cancel"),
+                                 0, 2 * AnimationRun::Pictures, &view_);
         progress.setWindowTitle(view_.windowTitle());
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setMinimumDuration(progressDelay_);
@@ -173,8 +174,8 @@ void ViewActions::ExportAnimation(const QString& path) {
             return !progress.wasCanceled();
         };
         try {
-            bytes = png ? MakeRunPng(scene, AnimationRun::Pictures, nullptr, &cause)
-                        : MakeRunGif(scene, report, nullptr, &cause);
+            bytes = format == FileFormat::Png ? MakeRunPng(scene, AnimationRun::Pictures, nullptr, &cause)
+                                              : MakeRunGif(scene, report, nullptr, &cause);
         } catch (const ExportCancelled&) {
             return; // Nothing was written, and the user asked for nothing more.
         } catch (const FloatFault& fault) {

@@ -160,9 +160,7 @@ void Canvas::LineTo(int32_t x, int32_t y) {
     const int64_t firstY = alongX ? firstMinor : firstMajor;
     const std::ptrdiff_t at = firstY * bytesPerLine + firstX * Raster::BytesPerPixel;
 
-    const auto blue = static_cast<uint8_t>(penColor_ >> 16);
-    const auto green = static_cast<uint8_t>(penColor_ >> 8);
-    const auto red = static_cast<uint8_t>(penColor_);
+    const auto [red, green, blue] = Color::OfPacked(penColor_);
     const int64_t count = last - first;
     const int64_t twiceMinor = 2 * steps.minorLength;
     const int64_t twiceMajor = 2 * steps.majorLength;

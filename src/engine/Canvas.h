@@ -4,6 +4,7 @@
 // without walking the part outside it; the same line always covers the same pixels, so
 // drawing it twice in NOT-XOR mode restores the raster exactly.
 
+#include "Color.h"
 #include "Raster.h"
 
 #include <cstdint>
@@ -19,9 +20,9 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // Pen colour packed as red + 256 x green + 65536 x blue.
+    // Pen colour packed as Color packs it: red + 256 x green + 65536 x blue.
     static constexpr uint32_t PackColor(uint8_t red, uint8_t green, uint8_t blue) {
-        return red + 256u * green + 65536u * blue;
+        return Color{red, green, blue}.Packed();
     }
     void SetPenColor(uint32_t color) { penColor_ = color; }
     uint32_t PenColor() const { return penColor_; }

@@ -119,6 +119,12 @@ std::string NotANumberReport(std::string_view text, const NumberReading& reading
     return report;
 }
 
+std::string TooLongReport(std::string_view text) {
+    // A number is written in ASCII, so its bytes are its characters.
+    return "holds " + QuotedText::Guillemets(text) + ", longer than a number may be: at most " +
+           QuotedText::Count(MaxFieldCharacters) + " characters";
+}
+
 std::string TooLargeReport(std::string_view text) {
     return "holds " + QuotedText::Guillemets(text) +
            ", too large a number: the largest the program holds is about 1.8e308";
@@ -134,6 +140,8 @@ FieldNumber ReadFieldNumber(std::string_view text, const std::string& fieldName)
     }
     if (!reading.IsNumber)
         return {false, 0.0, theField + NotANumberReport(text, reading)};
+    if (text.size() > MaxFieldCharacters)
+        return {false, 0.0, theField + TooLongReport(text)};
     return {true, reading.Value, {}};
 }
 

@@ -5,6 +5,7 @@
 
 #include "NumberText.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,15 @@ std::string NotANumberReport(std::string_view text, const NumberReading& reading
 // "holds «1e400», too large a number: the largest the program holds is about 1.8e308", for a
 // text that the number reader found to overflow.
 std::string TooLargeReport(std::string_view text);
+
+// The longest text a field holds, in characters: as many as a desktop edit box keeps, so that a
+// text read from a file or typed on the page is one the desktop's fields can hold whole. A scene
+// file of such texts stays within the size a scene file may have.
+constexpr std::size_t MaxFieldCharacters = 32767;
+
+// "holds «000000…0000005», 40,001 characters long, longer than a number may be: at most 32,767
+// characters", for a number whose text is longer than MaxFieldCharacters.
+std::string TooLongReport(std::string_view text);
 
 // A number the program computed, as a reader takes it in: two significant figures, thousands
 // grouped ("4,300"), millions, billions and trillions in words ("4.3 million", "10 billion"),
@@ -31,7 +41,8 @@ std::string TidyExponent(const std::string& text);
 // A field's text read by the number rule: its value, or the whole report of why it holds none,
 // naming the field as the panel shows it. "The field «A, y» holds «2O», which is not a number:
 // …"; a number too large for a double is reported as the overflow it is, the fault's own text
-// first: "Floating point overflow. The field «Scale x, to» holds «1e400», too large …".
+// first: "Floating point overflow. The field «Scale x, to» holds «1e400», too large …". A number
+// longer than a field holds is refused as TooLongReport words it.
 struct FieldNumber {
     bool IsNumber = false;
     double Value = 0.0;

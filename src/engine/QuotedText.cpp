@@ -94,6 +94,22 @@ std::string QuotedText::Guillemets(std::string_view text) {
     return result;
 }
 
+std::string QuotedText::Path(std::string_view path) {
+    const std::vector<char32_t> characters = CodePoints(path);
+    const auto invisible = std::find_if(characters.begin(), characters.end(), IsInvisible);
+    // A tab is no invisible character in typed text, but a path with one would look like two.
+    const auto tab = std::find(characters.begin(), characters.end(), U'\t');
+    const bool plain = invisible == characters.end() && tab == characters.end() && IsUtf8(path) &&
+                       Isolated(path).size() == path.size();
+    if (plain)
+        return std::string(path);
+    const QuotedText quoted(path, static_cast<std::size_t>(std::min(invisible, tab) - characters.begin()));
+    std::string result = "«" + quoted.Quote() + "»";
+    if (quoted.IsShortened())
+        result += ", " + Count(quoted.Length()) + " characters long";
+    return result;
+}
+
 int QuotedText::Columns(std::size_t index) const {
     const char32_t character = codePoints_[index];
     if (IsInvisible(character))

@@ -33,6 +33,12 @@ public:
     // "«1 1 1…1 1», 32,767 characters long". For a text that has no fault to show.
     static std::string Guillemets(std::string_view text);
 
+    // A path or a file's name as a report names it: as it is when every character shows and none
+    // can reorder the sentence, so "cannot write out/run.gif: …" reads as a shell prints it;
+    // otherwise quoted as Guillemets quotes typed text, a long one shortened around its first
+    // invisible character, so that no control sequence reaches a terminal and none hides.
+    static std::string Path(std::string_view path);
+
     // Whether a character shows nothing a reader could point at: a control or format
     // character, a space other than the plain blank, or one that fonts ignore. A tab reads as
     // the gap it makes, so it stays as it is.

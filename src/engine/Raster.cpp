@@ -2,6 +2,8 @@
 
 #include "Raster.h"
 
+#include "Color.h"
+
 #include <cassert>
 
 void Raster::Reset(int32_t width, int32_t height) {
@@ -21,8 +23,7 @@ void Raster::Reset(int32_t width, int32_t height) {
 
 uint32_t Raster::PixelColor(int32_t x, int32_t y) const {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_);
-    const uint8_t* pixel = Row(y) + static_cast<std::size_t>(x) * BytesPerPixel;
-    return pixel[2] + 256u * pixel[1] + 65536u * pixel[0];
+    return Color::OfPixel(Row(y) + static_cast<std::size_t>(x) * BytesPerPixel).Packed();
 }
 
 PixelRect Raster::TakeChangedRect() {

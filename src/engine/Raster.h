@@ -29,7 +29,7 @@ public:
     uint8_t* Bits() { return bytes_.data(); }
     const uint8_t* Bits() const { return bytes_.data(); }
 
-    // Colour of a pixel packed as red + 256 x green + 65536 x blue, the pen's packing.
+    // Colour of a pixel packed as the pen's colour is (Color::Packed).
     uint32_t PixelColor(int32_t x, int32_t y) const;
 
     // Changed-area bookkeeping for repainting.

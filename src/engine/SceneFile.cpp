@@ -149,6 +149,7 @@ public:
     SceneFileReading Read() {
         if (content_.substr(0, ByteOrderMark.size()) == ByteOrderMark)
             content_.remove_prefix(ByteOrderMark.size());
+        empty_ = content_.empty();
         while (!content_.empty() || line_ == 0) {
             ++line_;
             const std::size_t end = std::min(content_.find('\n'), content_.size());
@@ -160,6 +161,15 @@ public:
                 return Refusal();
             if (content_.empty())
                 break;
+        }
+        // A file with no key at all is no scene the user began, so naming its first missing key
+        // would send them looking for a typing mistake.
+        if (seen_.empty()) {
+            line_ = 0;
+            problem_ =
+                empty_ ? "the file is empty"
+                       : "the file holds no key, only comments and blank lines; a scene gives " + KeyList();
+            return Refusal();
         }
         for (const SceneKey& key : SceneKeys) {
             if (KeyLine(key.Key) == 0) {
@@ -291,8 +301,10 @@ private:
         if (tokens.size() != static_cast<std::size_t>(key.Count)) {
             // A character that looks like a blank, or shows nothing, joins two numbers or makes
             // a token of its own: the count alone would not tell the user why.
-            std::string why;
+            std::string why = CommaHint(key, tokens);
             for (const std::string_view token : tokens) {
+                if (!why.empty())
+                    break;
                 if (const std::optional<char32_t> invisible = FirstInvisible(token)) {
                     why = ": " + Quote(token) + " holds " + QuotedText::CharacterName(*invisible) +
                           ", which is no blank between numbers";
@@ -314,9 +326,50 @@ private:
             }
             if (!reading.IsNumber)
                 return Fail(name + NotANumberReport(token, reading));
+            // The panel's field would cut it short, and the scene would change without a word.
+            if (token.size() > MaxFieldCharacters)
+                return Fail(name + TooLongReport(token));
             Store(field, token, reading.Value);
         }
         return true;
+    }
+
+    // A comma inside a token, as in "eye = 25,2.5,2.5", joins numbers the way the command line
+    // joins them: the count alone would leave the user wondering. When the commas make up the
+    // count, the line is shown as it should read.
+    static std::string CommaHint(const SceneKey& key, const std::vector<std::string_view>& tokens) {
+        std::vector<std::string_view> parts;
+        bool comma = false;
+        for (std::string_view token : tokens) {
+            for (std::size_t at = token.find(','); at != std::string_view::npos; at = token.find(',')) {
+                comma = true;
+                if (at > 0)
+                    parts.push_back(token.substr(0, at));
+                token.remove_prefix(at + 1);
+            }
+            if (!token.empty())
+                parts.push_back(token);
+        }
+        if (!comma)
+            return {};
+        std::string hint = ": a scene file separates numbers with blanks";
+        if (parts.size() == static_cast<std::size_t>(key.Count)) {
+            std::string line = std::string(key.Key) + " =";
+            for (const std::string_view part : parts)
+                line += " " + std::string(part);
+            hint += ", as in " + Quote(line);
+        } else {
+            hint += ", not commas";
+        }
+        if (key.FirstField == FirstEyeField || key.FirstField == FirstNormalField) {
+            std::string joined;
+            for (const std::string_view part : parts)
+                joined += (joined.empty() ? "" : ",") + std::string(part);
+            const bool shown = parts.size() == static_cast<std::size_t>(key.Count);
+            hint += "; only the command line joins them with commas" +
+                    (shown ? " (" + Quote("--" + std::string(key.Key) + " " + joined) + ")" : std::string());
+        }
+        return hint;
     }
 
     // The line where a key was given, or 0.
@@ -340,6 +393,7 @@ private:
     }
 
     std::string_view content_;
+    bool empty_ = false; // nothing but perhaps a byte-order mark
     int line_ = 0;
     std::string problem_;
     std::vector<std::pair<std::string, int>> seen_;
@@ -362,7 +416,8 @@ SceneFileReading ReadSceneFile(std::string_view content) {
         return wholeFile;
     }
     if (content.size() > MaxSceneFileSize) {
-        wholeFile.Problem = "the file is larger than 1 MiB, far too large for a scene";
+        wholeFile.Problem = "the file is larger than " + std::to_string(MaxSceneFileSize >> 20) +
+                            " MiB, far too large for a scene";
         return wholeFile;
     }
     SceneFileReading reading = SceneFileReader(content).Read();
@@ -404,11 +459,12 @@ std::string WriteSceneFile(const Scene& scene) {
 }
 
 std::string SceneFileProblem(std::string_view name, const SceneFileReading& reading) {
+    const std::string file = QuotedText::Path(name);
     if (reading.Line == 0)
-        return std::string(name) + ": " + reading.Problem;
-    return std::string(name) + ':' + std::to_string(reading.Line) + ": " + reading.Problem;
+        return file + ": " + reading.Problem;
+    return file + ':' + std::to_string(reading.Line) + ": " + reading.Problem;
 }
 
 std::string SceneFileWarningLine(std::string_view name, const SceneFileWarning& warning) {
-    return std::string(name) + ':' + std::to_string(warning.Line) + ": warning: " + warning.Text;
+    return QuotedText::Path(name) + ':' + std::to_string(warning.Line) + ": warning: " + warning.Text;
 }

@@ -26,8 +26,10 @@
 #include <vector>
 
 // Scene files are a few hundred bytes; a larger file is no scene, and reading no further keeps
-// a mistaken path such as /dev/zero from filling the memory.
-constexpr std::size_t MaxSceneFileSize = 1 << 20;
+// a mistaken path such as /dev/zero from filling the memory. The bound holds the longest scene
+// the program writes, 40 numbers of MaxFieldCharacters each (1.25 MiB), so every saved scene
+// opens again.
+constexpr std::size_t MaxSceneFileSize = 2 << 20;
 
 // Something in a scene file that is read but has no effect, told without refusing the file.
 struct SceneFileWarning {
@@ -47,7 +49,8 @@ struct SceneFileReading {
 SceneFileReading ReadSceneFile(std::string_view content);
 
 // A refused file's problem as a report says it, after the file's name or path:
-// "cube.vexlar:3: «B, y» holds …", or "pic.png: not a scene file: …" for the whole file.
+// "cube.vexlar:3: «B, y» holds …", or "pic.png: not a scene file: …" for the whole file. The
+// name is quoted as QuotedText::Path quotes it.
 std::string SceneFileProblem(std::string_view name, const SceneFileReading& reading);
 // "cube.vexlar:16: warning: «normal» is used by the central projection only; …"
 std::string SceneFileWarningLine(std::string_view name, const SceneFileWarning& warning);

@@ -5,6 +5,8 @@
 
 #include "FileWriting.h"
 
+#include "ReportedPath.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,7 +26,7 @@ namespace {
 constexpr int MaxLinkDepth = 40;
 
 QString Problem(const QString& path, const QString& reason) {
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return QStringLiteral("cannot write %1: %2").arg(ReportedPath(path), reason);
 }
 
 QString SystemReason(int error) {

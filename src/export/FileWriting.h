@@ -9,7 +9,7 @@
 // replaced atomically, so a failure leaves the old file byte for byte; an existing pipe,
 // character device or socket is written to directly and never replaced; a folder, a block
 // device and the like are refused. Returns an empty text on success, else "cannot write PATH:
-// REASON" with the system's reason.
+// REASON" with the system's reason and the path as ReportedPath names it.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Whether the two paths name one file, as the file system sees it: the same device and inode,

@@ -15,11 +15,6 @@
 
 namespace {
 
-uint32_t ColourAt(const uint8_t* pixel) {
-    // The raster keeps blue, green, red.
-    return pixel[2] | (uint32_t{pixel[1]} << 8) | (uint32_t{pixel[0]} << 16);
-}
-
 int WriteToVector(GifFileType* gif, const GifByteType* data, int length) {
     auto* bytes = static_cast<std::vector<uint8_t>*>(gif->UserData);
     bytes->insert(bytes->end(), data, data + length);
@@ -27,9 +22,9 @@ int WriteToVector(GifFileType* gif, const GifByteType* data, int length) {
 }
 
 // The smallest palette size a GIF allows that holds the colours: a power of two from 2 to 256.
-int TableSize(std::size_t colours) {
+int TableSize(std::size_t colors) {
     int size = 2;
-    while (static_cast<std::size_t>(size) < colours)
+    while (static_cast<std::size_t>(size) < colors)
         size *= 2;
     return size;
 }
@@ -37,27 +32,27 @@ int TableSize(std::size_t colours) {
 } // namespace
 
 void Palette::Add(const Raster& raster, const PixelRect& rect) {
-    uint32_t last = colours_.empty() ? 0 : colours_.back();
+    Color last = colors_.empty() ? Color{} : colors_.back();
     for (int32_t y = rect.Top; y < rect.Bottom; ++y) {
         const uint8_t* pixel = raster.Row(y) + Raster::BytesPerPixel * rect.Left;
         for (int32_t x = rect.Left; x < rect.Right; ++x, pixel += Raster::BytesPerPixel) {
-            const uint32_t colour = ColourAt(pixel);
-            if ((colour == last && !colours_.empty()) || IndexOf(colour) >= 0) {
-                last = colour;
+            const Color color = Color::OfPixel(pixel);
+            if ((color == last && !colors_.empty()) || IndexOf(color) >= 0) {
+                last = color;
                 continue;
             }
-            if (colours_.size() == Capacity)
-                throw TooManyColours(
+            if (colors_.size() == Capacity)
+                throw TooManyColors(
                     "the pictures hold more than 256 colours, more than a GIF can show exactly");
-            colours_.push_back(colour);
-            last = colour;
+            colors_.push_back(color);
+            last = color;
         }
     }
 }
 
-int Palette::IndexOf(uint32_t colour) const {
-    const auto found = std::find(colours_.begin(), colours_.end(), colour);
-    return found == colours_.end() ? -1 : static_cast<int>(found - colours_.begin());
+int Palette::IndexOf(Color color) const {
+    const auto found = std::find(colors_.begin(), colors_.end(), color);
+    return found == colors_.end() ? -1 : static_cast<int>(found - colors_.begin());
 }
 
 GifAnimation::GifAnimation(int width, int height, const Palette& palette, int delayHundredths)
@@ -70,14 +65,12 @@ GifAnimation::GifAnimation(int width, int height, const Palette& palette, int de
     try {
         EGifSetGifVersion(gif_, true);
 
-        const std::vector<uint32_t>& colours = palette.Colours();
-        ColorMapObject* map = GifMakeMapObject(TableSize(colours.size()), nullptr);
+        const std::vector<Color>& colors = palette.Colors();
+        ColorMapObject* map = GifMakeMapObject(TableSize(colors.size()), nullptr);
         if (map == nullptr)
             throw std::bad_alloc();
-        for (std::size_t index = 0; index < colours.size(); ++index)
-            map->Colors[index] = {static_cast<GifByteType>(colours[index] & 0xFF),
-                                  static_cast<GifByteType>((colours[index] >> 8) & 0xFF),
-                                  static_cast<GifByteType>((colours[index] >> 16) & 0xFF)};
+        for (std::size_t index = 0; index < colors.size(); ++index)
+            map->Colors[index] = {colors[index].Red, colors[index].Green, colors[index].Blue};
         const int result = EGifPutScreenDesc(gif_, width, height, 8, 0, map);
         GifFreeMapObject(map); // giflib keeps a copy of its own
         Check(result);
@@ -148,16 +141,16 @@ void GifAnimation::PutFrame(const Raster& raster, const PixelRect& rect) {
     Check(EGifPutImageDesc(gif_, rect.Left, rect.Top, rect.Width(), rect.Height(), false, nullptr));
 
     const std::size_t length = static_cast<std::size_t>(Raster::BytesPerPixel) * rect.Width();
-    uint32_t lastColour = ColourAt(raster.Row(rect.Top) + Raster::BytesPerPixel * rect.Left);
-    int lastIndex = palette_.IndexOf(lastColour);
+    Color lastColor = Color::OfPixel(raster.Row(rect.Top) + Raster::BytesPerPixel * rect.Left);
+    int lastIndex = palette_.IndexOf(lastColor);
     for (int32_t y = rect.Top; y < rect.Bottom; ++y) {
         const uint8_t* pixel = raster.Row(y) + Raster::BytesPerPixel * rect.Left;
         uint8_t* shown = shown_.data() + (pixel - raster.Bits());
         for (int32_t x = 0; x < rect.Width(); ++x, pixel += Raster::BytesPerPixel) {
-            const uint32_t colour = ColourAt(pixel);
-            if (colour != lastColour) {
-                lastColour = colour;
-                lastIndex = palette_.IndexOf(colour);
+            const Color color = Color::OfPixel(pixel);
+            if (color != lastColor) {
+                lastColor = color;
+                lastIndex = palette_.IndexOf(color);
             }
             assert(lastIndex >= 0);
             line_[static_cast<std::size_t>(x)] = static_cast<uint8_t>(lastIndex);

@@ -5,6 +5,7 @@
 // stored in their colour, not as transparent: LZW compresses the long runs of white better than
 // runs broken by a transparent index, and the initial scene's run came out smallest so.
 
+#include "Color.h"
 #include "PixelRect.h"
 
 #include <cstdint>
@@ -15,23 +16,23 @@ class Raster;
 struct GifFileType;
 
 // A picture that needs more colours than a GIF palette holds. It is never dithered.
-class TooManyColours : public std::runtime_error {
+class TooManyColors : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The colours of pictures, packed red + 256 x green + 65536 x blue, in the order first seen.
+// The colours of pictures in the order first seen.
 class Palette {
 public:
     static constexpr int Capacity = 256;
 
-    // Adds the colours of a rectangle of the raster; throws TooManyColours beyond Capacity.
+    // Adds the colours of a rectangle of the raster; throws TooManyColors beyond Capacity.
     void Add(const Raster& raster, const PixelRect& rect);
-    int IndexOf(uint32_t colour) const; // -1 when absent
-    const std::vector<uint32_t>& Colours() const { return colours_; }
+    int IndexOf(Color color) const; // -1 when absent
+    const std::vector<Color>& Colors() const { return colors_; }
 
 private:
-    std::vector<uint32_t> colours_;
+    std::vector<Color> colors_;
 };
 
 class GifAnimation {

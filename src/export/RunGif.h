@@ -21,6 +21,6 @@ struct ExportCancelled {};
 int FrameDelayHundredths(int speed);
 
 // The run's animated GIF at the scene's speed. Throws FloatFault when the run faults (stage,
-// when given, says where, and cause what to change), TooManyColours, or ExportCancelled.
+// when given, says where, and cause what to change), TooManyColors, or ExportCancelled.
 std::vector<uint8_t> RunGif(const SceneNumbers& scene, const ExportProgress& progress = {},
                             RunStage* stage = nullptr, RunFaultCause* cause = nullptr);

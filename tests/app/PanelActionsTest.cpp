@@ -6,9 +6,12 @@
 #include "AppTestSupport.h"
 
 #include "FailureReport.h"
+#include "NumberTextReport.h"
 #include "PanelActions.h"
 #include "PanelScene.h"
+#include "RunControl.h"
 #include "SceneFileAccess.h"
+#include "ViewActions.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -16,6 +19,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QSlider>
@@ -65,6 +69,29 @@ QStringList EntriesOf(const QMenu* menu) {
     return entries;
 }
 
+// What is wrong with the mnemonics of a menu and its submenus: an enabled entry without one, or
+// two entries of one menu with the same. The edit box's Delete and Select All are Qt's, as Qt
+// words them.
+void CheckMnemonics(const QMenu& menu, QStringList& problems) {
+    QMap<QKeySequence, QString> seen;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        if (action->menu() != nullptr)
+            CheckMnemonics(*action->menu(), problems);
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        if (key.isEmpty()) {
+            const QString name = action->text().section(QLatin1Char('\t'), 0, 0); // without its shortcut
+            if (action->isEnabled() && name != QLatin1String("Delete") && name != QLatin1String("Select All"))
+                problems << QStringLiteral("«%1» has none").arg(action->text());
+            continue;
+        }
+        if (seen.contains(key))
+            problems << QStringLiteral("«%1» and «%2» share one").arg(seen[key], action->text());
+        seen[key] = action->text();
+    }
+}
+
 } // namespace
 
 class PanelActionsTest : public QObject {
@@ -111,6 +138,26 @@ private slots:
         QCOMPARE(catcher.Reports.size(), std::size_t{0});
         QVERIFY(TypedScene(*Control_Panel) == expected);
         QCOMPARE(Control_Panel->TrackBar1->value(), speed);
+    }
+
+    // The longest texts the panel and the projection dialog hold make a file that opens again.
+    void theLongestSceneOpensAgain() {
+        const std::string longest = std::string(MaxFieldCharacters - 1, '0') + "5";
+        Scene scene = OtherScene();
+        scene.Texts.fill(longest);
+        scene.Projection = {
+            ProjectionChoice::Central, {longest, longest, longest}, {longest, longest, longest}};
+        ApplyScene(*Control_Panel, scene);
+        QVERIFY(TypedScene(*Control_Panel) == scene); // the fields hold every character
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("scene.vexlar"));
+        ReportCatcher catcher;
+        Actions().SaveScene(path);
+        ApplyScene(*Control_Panel, OtherScene());
+        Actions().OpenScene(path);
+        QCOMPARE(catcher.Reports.size(), std::size_t{0});
+        QVERIFY(TypedScene(*Control_Panel) == scene);
     }
 
     void saveRefusesAFieldWithNoNumber_data() {
@@ -213,15 +260,19 @@ private slots:
     }
 
     void droppedFileOpens_data() {
-        QTest::addColumn<QString>("onto"); // an edit box, or the panel itself
+        QTest::addColumn<QString>("onto"); // an edit box, or the panel itself, or the view window's
         QTest::newRow("onto the panel") << QString();
         QTest::newRow("onto an edit box") << QStringLiteral("EditK2");
+        QTest::newRow("onto the view window") << QStringLiteral("Draw3D");
+        QTest::newRow("onto the view's picture") << QStringLiteral("Image");
     }
 
     void droppedFileOpens() {
         QFETCH(QString, onto);
-        QWidget* target = onto.isEmpty() ? static_cast<QWidget*>(Control_Panel)
-                                         : Control_Panel->findChild<QLineEdit*>(onto);
+        QWidget* target = onto.isEmpty()                    ? static_cast<QWidget*>(Control_Panel)
+                          : onto == QLatin1String("Draw3D") ? static_cast<QWidget*>(Draw3D)
+                          : onto == QLatin1String("Image")  ? static_cast<QWidget*>(Draw3D->Image)
+                                                            : Control_Panel->findChild<QLineEdit*>(onto);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("dropped.vexlar"));
         QVERIFY(WriteSceneToFile(path, OtherScene()).isEmpty());
@@ -304,9 +355,11 @@ private slots:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         const QStringList entries = EntriesOf(menu);
-        // The projection's submenus, then the scene's entries and the help, last.
+        // The projection's submenus, then the scene's entries and the help, last. In an edit box's
+        // menu P is Paste's, so the projections take another letter.
+        const QString projection = editing ? QStringLiteral("Pro&jection") : QStringLiteral("&Projection");
         QVERIFY2(entries.mid(entries.size() - 5) ==
-                         QStringList({QStringLiteral("&Projection"), QStringLiteral("Standard &views"),
+                         QStringList({projection, QStringLiteral("Standard &views"),
                                       QStringLiteral("&Open scene…"), QStringLiteral("Save scene &as…"),
                                       QStringLiteral("&Help")}) &&
                      (entries.size() > 5) == editing,
@@ -317,6 +370,46 @@ private slots:
         QCOMPARE(actions.back()->shortcut(), QKeySequence(QKeySequence::HelpContents));
         menu->close();
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    // Every entry of the windows' menus has a mnemonic of its own, the run controls while a run
+    // plays and while it is paused, the projections and the standard views among them.
+    void menuEntriesHaveMnemonicsOfTheirOwn_data() {
+        QTest::addColumn<QString>("over"); // a control of the panel, or the view window
+        QTest::newRow("the view window") << QString();
+        QTest::newRow("the panel") << QStringLiteral("Start_Button");
+        QTest::newRow("an edit box") << QStringLiteral("EditA1");
+    }
+
+    void menuEntriesHaveMnemonicsOfTheirOwn() {
+        QFETCH(QString, over);
+        QStringList problems;
+        QStringList pauseEntries; // as the menu showed them
+        const auto check = [&] {
+            QWidget* control = over.isEmpty() ? nullptr : Control_Panel->findChild<QWidget*>(over);
+            QMenu* menu = control == nullptr
+                              ? Draw3D->findChild<ViewActions*>()->ShowMenu(Draw3D->mapToGlobal(QPoint(9, 9)))
+                              : Actions().ShowMenu(*control, control->mapToGlobal(QPoint(3, 3)));
+            CheckMnemonics(*menu, problems);
+            for (const QAction* action : menu->actions())
+                if (QString(action->text()).remove(QLatin1Char('&')) == QLatin1String("Resume"))
+                    pauseEntries << action->text();
+            menu->close();
+        };
+        TickDriver driver([&](int tick) {
+            if (tick == 5) {
+                check();
+                Control_Panel->Runs().Pause();
+            }
+            if (tick == 6) {
+                check();
+                Control_Panel->Runs().Stop();
+            }
+        });
+        Control_Panel->Start_Button->click();
+        check();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        QCOMPARE(pauseEntries.size(), 1); // the paused menu was checked
     }
 
     // The dialogs are a thin shell: a path chosen there goes to the action.

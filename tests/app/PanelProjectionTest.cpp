@@ -28,7 +28,8 @@ QAction* PanelEntry(const QString& submenu, const QString& entry) {
     for (QAction* action : menu->actions())
         if (action->menu() != nullptr && action->text() == submenu)
             for (QAction* inner : action->menu()->actions())
-                if (inner->text() == entry)
+                if (QString(inner->text()).remove(QLatin1Char('&')) ==
+                    QString(entry).remove(QLatin1Char('&')))
                     return inner;
     return nullptr;
 }

@@ -54,9 +54,10 @@ QStringList ViewMenuEntries(QStringList* disabled = nullptr) {
     for (const QAction* action : menu->actions()) {
         if (action->isSeparator())
             continue;
-        entries << action->text();
+        const QString text = QString(action->text()).remove(QLatin1Char('&')); // without its mnemonic
+        entries << text;
         if (disabled != nullptr && !action->isEnabled())
-            *disabled << action->text();
+            *disabled << text;
     }
     menu->close();
     return entries;

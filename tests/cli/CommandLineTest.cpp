@@ -114,6 +114,8 @@ private slots:
               QByteArray(InitialScene).replace("x = -20 20", "x = -20 -20"));
         Write(folder_.filePath(QStringLiteral("bad.vexlar")),
               QByteArray(InitialScene).replace("B = 5 0 0", "B = 5 0"));
+        Write(folder_.filePath(QStringLiteral("bad\a.vexlar")),
+              QByteArray(InitialScene).replace("B = 5 0 0", "B = 5 0"));
         // A "%1" in a path must reach the message as it is.
         Write(folder_.filePath(QStringLiteral("scene%1.vexlar")),
               QByteArray(InitialScene).replace("B = 5 0 0", "B = 5 0"));
@@ -188,6 +190,13 @@ private slots:
             "vexlar: cannot read missing.vexlar: No such file or directory");
         row("a pipe for a scene", {"--export", "old.gif", "pipe.vexlar"}, Usage,
             "vexlar: cannot read pipe.vexlar: it is not a plain file");
+        // A path with a control character must not drive the terminal that shows the message.
+        row("an escape sequence in a missing scene's path", {"--export", "old.gif", "missing\x1b[2J.vexlar"},
+            Usage, "vexlar: cannot read «missing[U+001B][2J.vexlar»: No such file or directory");
+        row("a line end in a missing scene's path", {"--export", "old.gif", "missing\n.vexlar"}, Usage,
+            "vexlar: cannot read «missing[U+000A].vexlar»: No such file or directory");
+        row("a bell in a bad scene's path", {"--export", "old.gif", "bad\a.vexlar"}, Usage,
+            "vexlar: «bad[U+0007].vexlar»:2: «B» takes 3 numbers, not 2");
         row("a run that faults", {"--export", "old.gif", "empty-window.vexlar"}, Failure,
             "vexlar: Floating point division by zero. The Scale window has no width: x runs from -20 to -20. "
             "Give «Scale x, to» a value other than «Scale x, from».");
@@ -218,6 +227,8 @@ private slots:
             "project onto. Give «normal, x», «normal, y» or «normal, z» a value other than 0.");
         row("a folder that does not exist", {"--export", "missing/run.gif"}, Failure,
             "vexlar: cannot write missing/run.gif: No such file or directory");
+        row("an escape sequence in a folder that does not exist", {"--export", "missing\x1b]0;x\a/run.gif"},
+            Failure, "vexlar: cannot write «missing[U+001B]]0;x[U+0007]/run.gif»: No such file or directory");
         row("no display for the windows", {"cube.vexlar"}, Failure,
             "vexlar: no display to open its windows on (neither DISPLAY nor WAYLAND_DISPLAY is set); start "
             "it "

@@ -3,6 +3,7 @@
 
 #include "SceneFile.h"
 #include "NumberText.h"
+#include "NumberTextReport.h"
 
 #include <QTest>
 
@@ -106,9 +107,12 @@ private slots:
         QTest::addColumn<QString>("problem");
         // Line 1 is the comment, then A to D' on lines 2 to 9, i', j', k' on 10 to 12, x and y on
         // 13 and 14, speed on 15.
-        QTest::newRow("empty file")
-            << QByteArray() << 1
-            << "the key «A» is missing; every key but speed and the projection's must be given";
+        QTest::newRow("empty file") << QByteArray() << 0 << "the file is empty";
+        QTest::newRow("a byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << 0 << "the file is empty";
+        QTest::newRow("comments and blank lines alone")
+            << QByteArray("# Vexlar scene\n\n  \t\n# A = 0 0 0\n") << 0
+            << "the file holds no key, only comments and blank lines; a scene gives A, B, C, D, A', B', "
+               "C', D', i', j', k', x, y, speed, projection, eye, normal";
         QTest::newRow("a key missing")
             << WithLine("C'", "") << 15
             << "the key «C'» is missing; every key but speed and the projection's must be given";
@@ -131,6 +135,22 @@ private slots:
         QTest::newRow("too few numbers") << WithLine("B", "B = 5 0") << 3 << "«B» takes 3 numbers, not 2";
         QTest::newRow("too many numbers")
             << WithLine("j'", "j' = 1 0 0") << 11 << "«j'» takes 2 numbers, not 3";
+        QTest::newRow("numbers joined by commas") << WithLine("i'", "i' = -0.4,-0.4") << 10
+                                                  << "«i'» takes 2 numbers, not 1: a scene file separates "
+                                                     "numbers with blanks, as in «i' = -0.4 -0.4»";
+        QTest::newRow("more numbers joined by commas than the key takes")
+            << WithLine("x", "x = -20,20,5") << 13
+            << "«x» takes 2 numbers, not 1: a scene file separates numbers with blanks, not commas";
+        QTest::newRow("the eye as the command line writes it")
+            << InitialFile + "projection = sphere\neye = 25,2.5,2.5\n"
+            << 17
+            << "«eye» takes 3 numbers, not 1: a scene file separates numbers with blanks, as in "
+               "«eye = 25 2.5 2.5»; only the command line joins them with commas («--eye 25,2.5,2.5»)";
+        QTest::newRow("a normal half joined by commas")
+            << InitialFile + "projection = central\neye = 25 2.5 2.5\nnormal = 1, 0,0\n"
+            << 18
+            << "«normal» takes 3 numbers, not 2: a scene file separates numbers with blanks, as in "
+               "«normal = 1 0 0»; only the command line joins them with commas («--normal 1,0,0»)";
         QTest::newRow("a decimal comma")
             << WithLine("B", "B = 5 1,5 0") << 3
             << "«B, y» holds «1,5», which is not a number: unexpected character ',' "
@@ -210,8 +230,12 @@ private slots:
                "NO-BREAK SPACE; the keys are A, B, C, D, A', "
                "B', C', D', i', j', k', x, y, speed, projection, eye, normal";
         // What is wrong with the whole file has no line.
-        QTest::newRow("larger than 1 MiB") << InitialFile + QByteArray(MaxSceneFileSize, '#') << 0
-                                           << "the file is larger than 1 MiB, far too large for a scene";
+        QTest::newRow("larger than 2 MiB") << InitialFile + QByteArray(MaxSceneFileSize, '#') << 0
+                                           << "the file is larger than 2 MiB, far too large for a scene";
+        QTest::newRow("a number longer than a field holds")
+            << WithLine("A", "A = 0 0 " + QByteArray(MaxFieldCharacters, '0') + "5") << 2
+            << "«A, z» holds «" + QString(20, QLatin1Char('0')) + "…" + QString(19, QLatin1Char('0')) +
+                   "5», 32,768 characters long, longer than a number may be: at most 32,767 characters";
         QTest::newRow("a PNG picture, however large")
             << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + QByteArray(2 * MaxSceneFileSize, '\0') << 0
             << "not a scene file: it is PNG image data";
@@ -321,6 +345,40 @@ private slots:
         QVERIFY(again.Warnings.empty());
         if (kind == 0)
             QCOMPARE(written, InitialFile.toStdString());
+    }
+
+    // Whatever the panel holds is saved as a file that opens again: every number as long as a
+    // field holds it, the projection's too.
+    void theLongestSceneOpensAgain() {
+        const std::string longest = std::string(MaxFieldCharacters - 1, '0') + "5";
+        Scene scene;
+        scene.Texts.fill(longest);
+        scene.Speed = MaxSpeed;
+        scene.Projection = {
+            ProjectionChoice::Central, {longest, longest, longest}, {longest, longest, longest}};
+        const std::string written = WriteSceneFile(scene);
+        const SceneFileReading reading = ReadSceneFile(written);
+        QVERIFY2(reading.IsScene, reading.Problem.c_str());
+        QVERIFY(reading.Texts == scene);
+        QCOMPARE(reading.Numbers.Values[0], 5.0);
+    }
+
+    // The page's fields hold any length; "Start", Save and Export read them all through here and
+    // refuse, naming the field, a number no desktop field or scene file would hold.
+    void aFieldLongerThanAFieldHoldsIsRefused() {
+        Scene scene = Scene::Initial();
+        scene.Texts[13] = std::string(1'100'000, '0') + "5";
+        SceneNumbers numbers;
+        const std::optional<SceneFieldFailure> failure = ReadSceneNumbers(scene, numbers);
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->Field, 13);
+        QCOMPARE(QString::fromStdString(failure->Report),
+                 "The field «A', y» holds «" + QString(20, QLatin1Char('0')) + "…" +
+                     QString(19, QLatin1Char('0')) +
+                     "5», 1,100,001 characters long, longer than a number may be: at most 32,767 characters");
+        scene.Texts[13].erase(0, scene.Texts[13].size() - MaxFieldCharacters);
+        QVERIFY(!ReadSceneNumbers(scene, numbers).has_value());
+        QCOMPARE(numbers.Values[13], 5.0);
     }
 
     void aLongTokenIsQuotedShort() {

@@ -93,12 +93,14 @@ void JudgeRefused(std::string_view content, const SceneFileReading& reading) {
                 "a control character in the problem");
     if (content.size() > MaxSceneFileSize || reading.Line <= 1)
         return;
-    // Cut before the faulty line, the file holds no earlier fault: it reads or misses a key.
+    // Cut before the faulty line, the file holds no earlier fault: it reads, misses a key or
+    // holds none at all.
     std::size_t cut = 0;
     for (int line = 1; line < reading.Line; ++line)
         cut = content.find('\n', cut) + 1;
     const SceneFileReading before = ReadSceneFile(content.substr(0, cut));
-    Require(before.IsScene || before.Problem.find("is missing") != std::string::npos,
+    Require(before.IsScene || before.Problem.find("is missing") != std::string::npos ||
+                before.Problem == "the file is empty" || before.Problem.starts_with("the file holds no key"),
             "a fault before the line reported");
 }
 

@@ -5,12 +5,13 @@
 
 #include "AnimationRun.h"
 #include "Arithmetic.h"
-#include "FailureReport.h"
+#include "FileFormat.h"
 #include "FileWriting.h"
 #include "GifAnimation.h"
 #include "NumberText.h"
 #include "NumberTextReport.h"
 #include "QuotedText.h"
+#include "ReportedPath.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
 #include "SceneFileAccess.h"
@@ -120,6 +121,11 @@ std::optional<std::array<std::string, 3>> ReadVector(const QString& option, cons
                     name, QString::fromStdString(NotANumberReport(text, reading)));
                 return std::nullopt;
             }
+            // The projection dialog's field would cut it short.
+            if (text.size() > MaxFieldCharacters) {
+                problem = QStringLiteral("%1 %2").arg(name, QString::fromStdString(TooLongReport(text)));
+                return std::nullopt;
+            }
         } catch (const FloatFault&) {
             problem = QStringLiteral("%1 %2").arg(name, QString::fromStdString(TooLargeReport(text)));
             return std::nullopt;
@@ -207,7 +213,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (files.size() > 1)
         return Refusal(QStringLiteral("one scene file at most, not %1").arg(files.size()));
     if (!files.isEmpty() && parser.isSet(scene))
-        return Refusal(QStringLiteral("a scene file given twice, as --scene and as %1").arg(files[0]));
+        return Refusal(
+            QStringLiteral("a scene file given twice, as --scene and as %1").arg(ReportedPath(files[0])));
     // An empty path names no file, as the option or alone: it never means the initial scene.
     if (parser.isSet(scene) || !files.isEmpty()) {
         command.ScenePath = files.isEmpty() ? parser.value(scene) : files[0];
@@ -260,12 +267,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     command.What = CommandLine::Export;
     command.OutputPath = parser.value(output);
-    const QString ending = command.OutputPath.section(QLatin1Char('.'), -1).toLower();
-    const bool gif = command.OutputPath.contains(QLatin1Char('.')) && ending == QLatin1String("gif");
-    // A pipe or device names no format: it gets the picture, as `--export /dev/stdout | …` wants.
-    const bool png = (command.OutputPath.contains(QLatin1Char('.')) && ending == QLatin1String("png")) ||
-                     (!gif && IsStream(command.OutputPath));
-    if (!gif && !png)
+    const FileFormat format = FormatOfPath(command.OutputPath, {FileFormat::Gif, FileFormat::Png});
+    const bool png = format == FileFormat::Png;
+    if (format == FileFormat::None)
         return Refusal(QStringLiteral("--export writes .gif or .png files; %1 ends in neither")
                            .arg(Quoted(command.OutputPath)));
     if (parser.isSet(frame)) {
@@ -279,8 +283,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (!command.ScenePath.isEmpty() && NamesTheSameFile(command.OutputPath, command.ScenePath))
         return Refusal(
-            QStringLiteral("--export «%1» is the scene file «%2»: the pictures need a file of their own")
-                .arg(command.OutputPath, command.ScenePath));
+            QStringLiteral("--export %1 is the scene file %2: the pictures need a file of their own")
+                .arg(Quoted(command.OutputPath), Quoted(command.ScenePath)));
     return command;
 }
 
@@ -369,21 +373,26 @@ int RunExport(const CommandLine& command) {
         PrintError(problem);
         return ExitUsage;
     }
-    // The scene read as a file is read, so its numbers are the ones the panel would read.
-    SceneNumbers numbers = ReadSceneFile(WriteSceneFile(*overridden)).Numbers;
+    // Read as "Start" reads the panel. Every text came from a scene file or the options, which
+    // were read as numbers already, so only a fault of the program's own would stop it here.
+    SceneNumbers numbers;
+    if (const std::optional<SceneFieldFailure> failure = ReadSceneNumbers(*overridden, numbers)) {
+        PrintError(QString::fromStdString(WithFullStop(failure->Report)));
+        return ExitUsage;
+    }
     if (command.Speed != 0)
         numbers.Speed = command.Speed;
 
     QByteArray bytes;
     RunFaultCause cause;
     try {
-        bytes = !command.OutputPath.endsWith(QLatin1String(".gif"), Qt::CaseInsensitive)
+        bytes = FormatOfPath(command.OutputPath, {FileFormat::Gif, FileFormat::Png}) == FileFormat::Png
                     ? MakeRunPng(numbers, command.Frame == 0 ? AnimationRun::Pictures : command.Frame,
                                  nullptr, &cause)
                     : MakeRunGif(numbers, {}, nullptr, &cause);
     } catch (const FloatFault& fault) {
         // The window's report in one line: the fault's text, then what to change in the scene.
-        PrintError(ReportText(QString::fromStdString(cause.Message(fault.what()))));
+        PrintError(QString::fromStdString(WithFullStop(cause.Message(fault.what()))));
         return ExitFailure;
     } catch (const std::exception& failure) {
         PrintError(QString::fromUtf8(failure.what()));
