@@ -14,6 +14,7 @@
 #include "RunControlActions.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
+#include "ViewFullScreen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -69,6 +70,7 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
         view_.addAction(action);
     }
     AddContextMenuKeys(view_);
+    fullScreen_ = new ViewFullScreen(view_);
 
     // The run controls. The picture's window takes no typing, so the keys a player uses are
     // free here: Pause and Ctrl+P as in the panel, then "." and Right for a frame, Escape to stop.
@@ -89,6 +91,7 @@ QMenu* ViewActions::ShowMenu(const QPoint& globalPlace) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions({copy_, save_, export_});
     menu->addSeparator();
+    menu->addAction(fullScreen_->Action());
     menu->addAction(showPanel_);
 
     // While a run is on: where it is, and its controls.
