@@ -158,12 +158,11 @@ void RasterView::PaintFilling(QPainter& painter, const QRect& dirty) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Only the raster pixels under the dirty area, each as its block of device pixels.
     const int factor = int(scale.Factor);
-    const QRect source =
-        QRect(QPoint(FloorDivide(dirtyDevice.left() - shown.left(), factor),
-                     FloorDivide(dirtyDevice.top() - shown.top(), factor)),
-              QPoint(FloorDivide(dirtyDevice.right() - shown.left(), factor),
-                     FloorDivide(dirtyDevice.bottom() - shown.top(), factor)))
-            .intersected(picture.rect());
+    const QRect source = QRect(QPoint(FloorDivide(dirtyDevice.left() - shown.left(), factor),
+                                      FloorDivide(dirtyDevice.top() - shown.top(), factor)),
+                               QPoint(FloorDivide(dirtyDevice.right() - shown.left(), factor),
+                                      FloorDivide(dirtyDevice.bottom() - shown.top(), factor)))
+                             .intersected(picture.rect());
     if (!source.isEmpty())
         painter.drawImage(QRect(shown.topLeft() + source.topLeft() * factor, source.size() * factor), picture,
                           source);

@@ -104,7 +104,8 @@ private slots:
                 QTest::keyClick(Draw3D, Qt::Key_F11);
                 break;
             case 10:
-                check(Draw3D->isFullScreen() && Draw3D->Image->FillsArea(), QStringLiteral("F11: not full screen"));
+                check(Draw3D->isFullScreen() && Draw3D->Image->FillsArea(),
+                      QStringLiteral("F11: not full screen"));
                 QTest::keyClick(Draw3D, Qt::Key_Escape);
                 break;
             case 15:

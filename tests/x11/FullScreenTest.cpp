@@ -148,7 +148,7 @@ void FullScreenTest::pictureFillsTheScreenAtTwiceItsSize() {
         },
         RunDeadline);
     QVERIFY2(showsTheRunsEnd, qPrintable(DescribeDifference(shown, expected) + QStringLiteral("; ") +
-                                          SeenView() + QStringLiteral("; ") + vexlar_.Said()));
+                                         SeenView() + QStringLiteral("; ") + vexlar_.Said()));
 
     // Back at its own size and place, the picture one to one under the panel's bevel.
     if (fullScreen)
