@@ -10,6 +10,7 @@
 #include "PanelProjection.h"
 #include "PanelScene.h"
 #include "PictureNarrator.h"
+#include "RasterView.h"
 #include "RunControl.h"
 #include "ViewActions.h"
 
@@ -25,8 +26,13 @@
 namespace {
 
 // The raster pixel under a point of the image control, which shows the raster pixel for pixel.
-PixelPoint PixelAt(const QPointF& place) {
-    return {static_cast<int32_t>(std::floor(place.x())), static_cast<int32_t>(std::floor(place.y()))};
+// The raster pixel under a point of the picture's widget, which shows the raster 1:1 at its corner,
+// or enlarged and centred when the view fills the screen.
+PixelPoint PixelAt(const RasterView& picture, int rasterWidth, const QPointF& place) {
+    const QRectF area = picture.PictureArea();
+    const double scale = area.width() > 0 && rasterWidth > 0 ? area.width() / rasterWidth : 1.0;
+    const QPointF pixel = (place - area.topLeft()) / scale;
+    return {static_cast<int32_t>(std::floor(pixel.x())), static_cast<int32_t>(std::floor(pixel.y()))};
 }
 
 QSettings ProgramSettings() {
@@ -153,7 +159,7 @@ bool AxisHandles::MousePressed(QMouseEvent& event) {
         return false;
     if (byKeys_)
         Finish();
-    const auto axis = drag_.EndNear(TypedScene(panel_), PixelAt(event.position()));
+    const auto axis = drag_.EndNear(TypedScene(panel_), PixelAt(*view_.Image, view_.Bitmap().Width(), event.position()));
     if (!axis)
         return false;
     if (!Refusal().isEmpty()) {
@@ -166,7 +172,7 @@ bool AxisHandles::MousePressed(QMouseEvent& event) {
 }
 
 bool AxisHandles::MouseMoved(QMouseEvent& event) {
-    const PixelPoint pixel = PixelAt(event.position());
+    const PixelPoint pixel = PixelAt(*view_.Image, view_.Bitmap().Width(), event.position());
     if (drag_.Holding() && !byKeys_) {
         if (panel_.RunDepth() > 0)
             Finish(); // a run took the picture over

@@ -3,6 +3,7 @@
 #include "AxisOverlay.h"
 
 #include "AxisNames.h"
+#include "RasterView.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -37,6 +38,16 @@ bool AxisOverlay::eventFilter(QObject* watched, QEvent* event) {
 
 void AxisOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Over the raster's pixels wherever the picture shows them: at the corner 1:1, or enlarged and
+    // centred when the view fills the screen.
+    if (const auto* picture = qobject_cast<const RasterView*>(parentWidget())) {
+        const QRectF area = picture->PictureArea();
+        const int width = view_.Image().Width();
+        if (area.width() > 0 && width > 0) {
+            painter.translate(area.topLeft());
+            painter.scale(area.width() / width, area.height() / width);
+        }
+    }
     if (namesShown_) {
         if (const auto places = AxisNamePlaces(view_)) {
             // Dark red on the white picture, like the axes but readable in any face.

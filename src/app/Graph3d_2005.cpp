@@ -5,6 +5,7 @@
 #include "PanelFont.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 
 TDraw3D* Draw3D = nullptr;
 
@@ -27,6 +28,7 @@ TDraw3D::~TDraw3D() {
 }
 
 void TDraw3D::SetImageSize(int32_t width, int32_t height) {
+    FitPictureToWindow(false); // the sizes are those of the window's own size
     panelFollowsWindow_ = false;
     Panel->resize(width, height);
     imageFollowsPanel_ = false;
@@ -40,7 +42,7 @@ void TDraw3D::SetImageSize(int32_t width, int32_t height) {
 void TDraw3D::RepaintChanged() {
     const PixelRect changed = Bitmap().TakeChangedRect();
     if (!changed.IsEmpty())
-        Image->update(changed.Left, changed.Top, changed.Width(), changed.Height());
+        Image->RepaintPixels(QRect(changed.Left, changed.Top, changed.Width(), changed.Height()));
 }
 
 void TDraw3D::closeEvent(QCloseEvent* event) {
@@ -53,11 +55,37 @@ void TDraw3D::resizeEvent(QResizeEvent* event) {
     FollowClientArea();
 }
 
+void TDraw3D::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FollowClientArea();
+}
+
 void TDraw3D::FollowClientArea() {
+    FitPictureToWindow((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0);
+    if (Image->FillsArea())
+        return;
     if (panelFollowsWindow_)
         Panel->setGeometry(rect());
     const QRect insideBevel = Panel->contentsRect();
     if (imageFollowsPanel_)
         Image->setGeometry(insideBevel);
     MemoryImage->setGeometry(insideBevel);
+}
+
+void TDraw3D::FitPictureToWindow(bool fit) {
+    if (fit != Image->FillsArea()) {
+        if (fit) {
+            panelAtOwnSize_ = Panel->geometry();
+            imageAtOwnSize_ = Image->geometry();
+        } else {
+            Panel->setGeometry(panelAtOwnSize_);
+            Image->setGeometry(imageAtOwnSize_);
+        }
+        Image->SetFillsArea(fit);
+    }
+    if (fit) {
+        Panel->setGeometry(rect());
+        Image->setGeometry(Panel->rect());
+    }
 }

@@ -38,14 +38,21 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The panel fills the client area and the images fill the panel inside its bevel until
     // SetImageSize fixes their sizes.
     void FollowClientArea();
+    // Maximised or full screen, the image control covers the whole client area, bevel and all,
+    // and shows the picture enlarged in it; at the window's own size the panel and the image
+    // stand where they stood before.
+    void FitPictureToWindow(bool fit);
 
     bool panelFollowsWindow_ = true;
     bool imageFollowsPanel_ = true;
+    QRect panelAtOwnSize_;
+    QRect imageAtOwnSize_;
 };
 
 extern TDraw3D* Draw3D;

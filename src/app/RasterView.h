@@ -1,11 +1,13 @@
 #pragma once
 // The image control of the view window: shows a Raster at its top-left corner, pixel for
-// pixel, straight from the raster's own memory, repainting only the area it is asked to.
+// pixel, straight from the raster's own memory, repainting only the area it is asked to; or,
+// for a maximised or full-screen window, centred and enlarged to fill the control.
 
 #include <QImage>
 #include <QWidget>
 
 class Raster;
+struct PictureScale;
 
 class RasterView : public QWidget {
     Q_OBJECT
@@ -21,9 +23,30 @@ public:
     // The raster as the control shows it now: a view of the raster's bytes, not a copy.
     QImage Picture() const;
 
+    // Filling, the control shows the picture centred in its whole area at the largest whole
+    // number of device pixels per raster pixel that fits, on a dark neutral ground; otherwise
+    // at its top-left corner, one logical pixel per raster pixel.
+    void SetFillsArea(bool fills);
+    bool FillsArea() const { return fillsArea_; }
+    // Where the picture stands, in device pixels of the control: whole device pixels at any
+    // screen scale, so that every raster pixel covers the same square of them.
+    QRect PictureInDevicePixels() const;
+    // The same in the control's own coordinates, fractional where the screen scale is.
+    QRectF PictureArea() const;
+
+    // Asks for a repaint of the part of the control that shows this rectangle of the raster.
+    void RepaintPixels(const QRect& rasterPart);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The control's area in device pixels, whole ones only.
+    QSize DeviceSize() const;
+    // Device pixels per raster pixel as the control shows the picture now.
+    PictureScale ShownScale() const;
+    void PaintFilling(QPainter& painter, const QRect& dirty) const;
+
     const Raster* raster_ = nullptr;
+    bool fillsArea_ = false;
 };

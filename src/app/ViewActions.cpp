@@ -21,6 +21,7 @@
 #include "RunFollower.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
+#include "ViewFullScreen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -75,6 +76,7 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
         view_.addAction(action);
     }
     AddContextMenuKeys(view_);
+    fullScreen_ = new ViewFullScreen(view_);
 
     // The run controls. The picture's window takes no typing, so the keys a player uses are
     // free here: Pause and Ctrl+P as in the panel, then "." and Right for a frame, Escape to stop.
@@ -99,6 +101,7 @@ QMenu* ViewActions::ShowMenu(const QPoint& globalPlace) {
         axes->AddRefusalTo(*menu);
     menu->addActions({copy_, save_, export_});
     menu->addSeparator();
+    menu->addAction(fullScreen_->Action());
     menu->addAction(showPanel_);
     if (axes != nullptr)
         menu->addAction(axes->NamesAction());

@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 class RunControlActions;
 class TDraw3D;
+class ViewFullScreen;
 
 class ViewActions : public QObject {
     Q_OBJECT
@@ -45,6 +46,7 @@ private:
     QAction* export_ = nullptr;
     RunControlActions* runControls_ = nullptr;
     QAction* showPanel_ = nullptr;
+    ViewFullScreen* fullScreen_ = nullptr;
     int progressDelay_ = 250; // an export takes about a tenth of a second; no flash for it
     bool exporting_ = false;
 };

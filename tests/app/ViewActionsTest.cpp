@@ -317,6 +317,7 @@ private slots:
         QCOMPARE(entries, (QStringList{QStringLiteral("&Copy picture\tCtrl+C"),
                                        QStringLiteral("&Save picture…\tCtrl+S"),
                                        QStringLiteral("&Export animation…\t"), QStringLiteral("\t"),
+                                       QStringLiteral("&Full screen\tF11"),
                                        QStringLiteral("Show control &panel\tF9"),
                                        QStringLiteral("A&xis names\t"), QStringLiteral("&Help\tF1")}));
         // The menu answers the keyboard: Down and Return pick its first entry, Copy picture.

@@ -258,6 +258,20 @@ void X11Screen::RequestClose(unsigned long window) const {
     XFlush(display_);
 }
 
+void X11Screen::RequestMaximized(unsigned long window, bool maximized) const {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = InternAtom(display_, "_NET_WM_STATE");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = maximized ? 1 : 0; // add, or remove
+    event.xclient.data.l[1] = long(InternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT"));
+    event.xclient.data.l[2] = long(InternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    event.xclient.data.l[3] = 2; // from a pager, as the user's own request
+    XSendEvent(display_, root_, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display_);
+}
+
 std::optional<QString> X11Screen::SelectedText(int milliseconds) const {
     const Atom property = InternAtom(display_, "VEXLAR_TEST_SELECTION");
     const Atom utf8 = InternAtom(display_, "UTF8_STRING");

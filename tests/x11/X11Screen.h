@@ -64,6 +64,9 @@ public:
 
     // Asks the window to close as a window manager does: a WM_DELETE_WINDOW client message.
     void RequestClose(unsigned long window) const;
+    // Asks the window manager to maximise the window or to give it back its own size, as a
+    // pager or a task bar asks: a _NET_WM_STATE client message to the root window.
+    void RequestMaximized(unsigned long window, bool maximized) const;
 
     // The text that the user last selected with the mouse (the PRIMARY selection), or nothing
     // when no owner gives one in time.
