@@ -1196,7 +1196,7 @@
     if (wanted === "undo" && program.canUndoStandardView(field)) {
       event.preventDefault();
       undoStandardView();
-    } else if (wanted === "redo" && program.canRedoFieldTexts()) {
+    } else if (wanted === "redo" && imageFieldIds().includes(event.currentTarget.id) && program.canRedoFieldTexts()) {
       event.preventDefault();
       redoFieldTexts();
     }

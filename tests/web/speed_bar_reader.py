@@ -13,7 +13,6 @@ import json
 import os
 import pathlib
 import shutil
-import subprocess
 import sys
 import tempfile
 
@@ -23,6 +22,7 @@ sys.path.insert(0, str(HERE.parent / "x11"))
 
 import pyatspi  # noqa: E402 - the system's, as accessible_tree.py uses it
 from accessible_tree import EventWait, start_xvfb  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from webpage import CHROMEDRIVER, CHROMIUM, Page  # noqa: E402
@@ -35,11 +35,10 @@ VALUE_EVENTS = ("object:attributes-changed", "object:property-change:accessible-
 def announce_screen_reader():
     """Says on the accessibility bus that a screen reader runs, as Orca does when it starts:
     chromium gives its pages to AT-SPI only then."""
-    subprocess.run(
-        ["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus",
-         "--method", "org.freedesktop.DBus.Properties.Set", "org.a11y.Status", "ScreenReaderEnabled", "<true>"],
-        check=True, stdout=subprocess.DEVNULL, timeout=30,
-    )  # fmt: skip
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    setting = GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True)))
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set", setting, None,
+                  Gio.DBusCallFlags.NONE, 30000, None)  # fmt: skip
 
 
 def attributes(node):
