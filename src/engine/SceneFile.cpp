@@ -468,3 +468,7 @@ std::string SceneFileProblem(std::string_view name, const SceneFileReading& read
 std::string SceneFileWarningLine(std::string_view name, const SceneFileWarning& warning) {
     return QuotedText::Path(name) + ':' + std::to_string(warning.Line) + ": warning: " + warning.Text;
 }
+
+std::string SceneFileUnreadable(std::string_view name, std::string_view why) {
+    return "cannot read " + QuotedText::Path(name) + ": " + std::string(why);
+}

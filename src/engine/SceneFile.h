@@ -54,6 +54,9 @@ SceneFileReading ReadSceneFile(std::string_view content);
 std::string SceneFileProblem(std::string_view name, const SceneFileReading& reading);
 // "cube.vexlar:16: warning: «normal» is used by the central projection only; …"
 std::string SceneFileWarningLine(std::string_view name, const SceneFileWarning& warning);
+// A file that could not be read at all, with the system's reason: "cannot read cube.vexlar:
+// Permission denied". The name is quoted as QuotedText::Path quotes it.
+std::string SceneFileUnreadable(std::string_view name, std::string_view why);
 
 // The scene as a file that ReadSceneFile reads back to the same texts, speed and projection.
 // Each text must be a number by the panel's rule; blanks around it are left out. A parallel

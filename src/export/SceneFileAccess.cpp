@@ -4,33 +4,40 @@
 #include "SceneFileAccess.h"
 
 #include "FileWriting.h"
-#include "ReportedPath.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
 
+namespace {
+
+QString Unreadable(const QString& path, const QString& why) {
+    return QString::fromStdString(SceneFileUnreadable(path.toStdString(), why.toStdString()));
+}
+
+} // namespace
+
 SceneFileReading ReadSceneFromFile(const QString& path, QString& problem) {
     QFile file(path);
     const QFileInfo info(path);
     if (info.isDir()) {
-        problem = QStringLiteral("cannot read %1: it is a folder, not a scene file").arg(ReportedPath(path));
+        problem = Unreadable(path, QStringLiteral("it is a folder, not a scene file"));
         return {};
     }
     // A pipe or a device would hold the program until someone wrote to it.
     if (info.exists() && !info.isFile()) {
-        problem = QStringLiteral("cannot read %1: it is not a plain file").arg(ReportedPath(path));
+        problem = Unreadable(path, QStringLiteral("it is not a plain file"));
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        problem = QStringLiteral("cannot read %1: %2").arg(ReportedPath(path), file.errorString());
+        problem = Unreadable(path, file.errorString());
         return {};
     }
     // One byte beyond the bound tells a file that is too large from one that just fits.
     const QByteArray content = file.read(static_cast<qint64>(MaxSceneFileSize) + 1);
     if (file.error() != QFileDevice::NoError) {
-        problem = QStringLiteral("cannot read %1: %2").arg(ReportedPath(path), file.errorString());
+        problem = Unreadable(path, file.errorString());
         return {};
     }
     SceneFileReading reading =

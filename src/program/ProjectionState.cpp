@@ -43,3 +43,12 @@ const ProjectionState::ImageTexts& ProjectionState::ChooseStandardView(std::size
     ChooseParallel();
     return views_[view].Texts;
 }
+
+void ProjectionState::RecordImageTexts(const ImageTexts& before, const ImageTexts& after) {
+    if (before == after)
+        return;
+    FieldTextHistory::Step kept;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        kept.push_back({FirstImageField + static_cast<int>(index), before[index]});
+    history_.Record(std::move(kept));
+}

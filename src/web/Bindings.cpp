@@ -286,16 +286,29 @@ val ChooseStandardView(WebProgram& program, int view, const val& before) {
     return Strings(program.ChooseStandardView(static_cast<std::size_t>(view), StringsOf<6>(before)));
 }
 
-// The texts to put back, each with its field; empty when there is nothing to undo.
-val UndoStandardView(WebProgram& program) {
+val FieldTexts(const FieldTextHistory::Step& step) {
     val texts = val::array();
-    for (const FieldTextHistory::FieldText& text : program.StandardViewHistory().Undo()) {
+    for (const FieldTextHistory::FieldText& text : step) {
         val entry = val::object();
         entry.set("field", text.Field);
         entry.set("text", text.Text);
         texts.call<void>("push", entry);
     }
     return texts;
+}
+
+// The panel's undo of a standard view or a drag, and its redo, over the fields' present texts:
+// the texts to put back, each with its field; empty when there is nothing to undo or redo.
+val UndoFieldTexts(WebProgram& program, const val& texts) {
+    return FieldTexts(program.UndoFieldTexts(TypedScene(texts, 1)));
+}
+
+val RedoFieldTexts(WebProgram& program, const val& texts) {
+    return FieldTexts(program.RedoFieldTexts(TypedScene(texts, 1)));
+}
+
+bool CanRedoFieldTexts(WebProgram& program) {
+    return program.StandardViewHistory().CanRedo();
 }
 
 // Whether an undo is there; for a field, whether its Ctrl+Z reaches the latest one.
@@ -346,15 +359,15 @@ val MoveAxisEndBy(WebProgram& program, int right, int down) {
     return AxisHold(program, program.Axes().MoveBy(right, down, program.View()));
 }
 
-// Lets go: the six texts before the drag and after it, for the page's undo.
+// Lets go: the six texts before the drag and after it. A drag that changed them is a step of the
+// panel's undo.
 val EndAxisDrag(WebProgram& program) {
     val object = val::object();
-    AxisDrag& drag = program.Axes();
-    object.set("held", drag.Holding());
-    if (drag.Holding()) {
-        object.set("before", Strings(drag.TextsAtBegin()));
-        object.set("after", Strings(drag.Texts()));
-        drag.End();
+    const auto texts = program.EndAxisDrag();
+    object.set("held", texts.has_value());
+    if (texts) {
+        object.set("before", Strings(texts->Before));
+        object.set("after", Strings(texts->After));
     }
     return object;
 }
@@ -426,7 +439,9 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("handBackKind", &HandBackKind)
         .function("standardViews", &StandardViewNames)
         .function("chooseStandardView", &ChooseStandardView)
-        .function("undoStandardView", &UndoStandardView)
+        .function("undoFieldTexts", &UndoFieldTexts)
+        .function("redoFieldTexts", &RedoFieldTexts)
+        .function("canRedoFieldTexts", &CanRedoFieldTexts)
         .function("canUndoStandardView", &CanUndoStandardView)
         .class_function("projectionMenu", &ProjectionMenuTexts)
         .function("axisRefusal", &WebProgram::AxisRefusal)
@@ -455,6 +470,19 @@ EMSCRIPTEN_BINDINGS(vexlar_links) {
     emscripten::function("openLink", &OpenLink);
     emscripten::function("sceneLink", &Link);
     emscripten::function("holdsSceneLink", &HoldsSceneLink);
+}
+
+namespace {
+
+// A file the browser would not hand over, named in the report as the desktop names a path.
+std::string UnreadableFile(const std::string& name, const std::string& why) {
+    return SceneFileUnreadable(name, why);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(vexlar_files) {
+    emscripten::function("unreadableFile", &UnreadableFile);
 }
 
 EMSCRIPTEN_BINDINGS(vexlar_characters) {

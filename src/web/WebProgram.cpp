@@ -232,3 +232,22 @@ bool WebProgram::BeginAxisDrag(const Scene& typed, int axis) {
     scene.Projection = projection_.Current();
     return axes_.Begin(scene, static_cast<Axis>(axis), view_);
 }
+
+std::optional<WebProgram::DragTexts> WebProgram::EndAxisDrag() {
+    if (!axes_.Holding())
+        return std::nullopt;
+    DragTexts texts{axes_.TextsAtBegin(), axes_.Texts()};
+    axes_.End();
+    projection_.RecordImageTexts(texts.Before, texts.After);
+    return texts;
+}
+
+FieldTextHistory::Step WebProgram::UndoFieldTexts(const Scene& present) {
+    return projection_.History().Undo(
+        [&present](int field) { return present.Texts.at(static_cast<std::size_t>(field)); });
+}
+
+FieldTextHistory::Step WebProgram::RedoFieldTexts(const Scene& present) {
+    return projection_.History().Redo(
+        [&present](int field) { return present.Texts.at(static_cast<std::size_t>(field)); });
+}

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,17 @@ public:
     int AxisEndNear(const Scene& typed, int x, int y);
     bool BeginAxisDrag(const Scene& typed, int axis);
     AxisDrag& Axes() { return axes_; }
+    // Lets go of the held end. A drag that changed i', j' or k' is one step of the panel's undo,
+    // beside the standard views, so one undo puts all six texts back. Nothing when none is held.
+    struct DragTexts {
+        ProjectionState::ImageTexts Before;
+        ProjectionState::ImageTexts After;
+    };
+    std::optional<DragTexts> EndAxisDrag();
+    // The panel's undo and redo of what the program set in the fields (a standard view, a drag),
+    // over the fields' present texts: the texts to put back, each with its field.
+    FieldTextHistory::Step UndoFieldTexts(const Scene& present);
+    FieldTextHistory::Step RedoFieldTexts(const Scene& present);
     ViewEngine& View() { return view_; }
     std::optional<std::array<AxisNamePlace, 3>> AxisNames() const { return AxisNamePlaces(view_); }
 

@@ -405,7 +405,7 @@
     try {
       bytes = new Uint8Array(await file.slice(0, module.WebProgram.maxSceneFileSize() + 1).arrayBuffer());
     } catch (failure) {
-      report(`cannot read ${file.name}: ${failure.message}`, -1);
+      report(module.unreadableFile(file.name, failure.message), -1);
       return;
     }
     if (ended)
@@ -1163,20 +1163,55 @@
     showProjectionLine(program.projectionLine());
   }
 
+  // The panel's undo of what the program set, a standard view or a drag: all six texts at once.
+  // A drag under way ends first, so that it is the step undone.
   function undoStandardView() {
-    for (const { field, text } of program.undoStandardView())
+    letGo();
+    for (const { field, text } of program.undoFieldTexts(fieldTexts()))
       setByProgram(byId(FIELD_IDS[field]), text);
   }
 
-  // Ctrl+Z in i', j' or k': the box's own typing first, then the standard view's texts, all six.
+  function redoFieldTexts() {
+    letGo();
+    for (const { field, text } of program.redoFieldTexts(fieldTexts()))
+      setByProgram(byId(FIELD_IDS[field]), text);
+  }
+
+  // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y to redo, as the desktop takes them.
+  function undoKey(event) {
+    if (!(event.ctrlKey || event.metaKey) || event.altKey)
+      return null;
+    const key = event.key.toLowerCase();
+    if (key === "z")
+      return event.shiftKey ? "redo" : "undo";
+    return key === "y" && !event.shiftKey ? "redo" : null;
+  }
+
+  // In i', j' or k': the box's own typing first, then the texts the program set, all six.
   function imageFieldKeys(event) {
-    if (event.key.toLowerCase() !== "z" || !(event.ctrlKey || event.metaKey) || event.shiftKey || event.altKey)
+    const wanted = undoKey(event);
+    if (wanted === null || program === null || typedSinceSet.has(event.currentTarget.id))
       return;
     const field = FIELD_IDS.indexOf(event.currentTarget.id);
-    if (program === null || typedSinceSet.has(event.currentTarget.id) || !program.canUndoStandardView(field))
+    if (wanted === "undo" && program.canUndoStandardView(field)) {
+      event.preventDefault();
+      undoStandardView();
+    } else if (wanted === "redo" && imageFieldIds().includes(event.currentTarget.id) && program.canRedoFieldTexts()) {
+      event.preventDefault();
+      redoFieldTexts();
+    }
+  }
+
+  // Anywhere in the view window, the picture above all, since it has no typing of its own.
+  function viewUndoKeys(event) {
+    const wanted = undoKey(event);
+    if (wanted === null || event.defaultPrevented || !axesUsable())
       return;
     event.preventDefault();
-    undoStandardView();
+    if (wanted === "undo")
+      undoStandardView();
+    else
+      redoFieldTexts();
   }
 
   // ---- The projection's dialog ----
@@ -1423,7 +1458,14 @@
       return;
     heldBy = null;
     heldPointer = null;
-    program.endAxisDrag();
+    const drag = program.endAxisDrag();
+    // The texts the drag set are the program's: Ctrl+Z in their boxes reaches the drag's undo.
+    if (drag.held) {
+      VECTOR_FIELDS.forEach((id, index) => {
+        if (drag.before[index] !== drag.after[index])
+          typedSinceSet.delete(id);
+      });
+    }
     byId("Image").classList.remove("grabbing");
     paintOverlay();
   }
@@ -1602,6 +1644,7 @@
         letGo();
     });
     picture.addEventListener("pointerleave", () => picture.classList.remove("grab"));
+    byId("ViewWindow").addEventListener("keydown", viewUndoKeys);
     document.addEventListener("keydown", (event) => {
       if (event.key === "F1" && !event.ctrlKey && !event.altKey && !event.metaKey && !ended) {
         event.preventDefault();

@@ -1,5 +1,6 @@
 // The panel's projection: a standard view makes it parallel and keeps the eye and normal for the
-// next dialog, its undo puts back what was typed, and a fault's field finds its dialog.
+// next dialog, its undo puts back what was typed, as it does for a drag, and a fault's field finds
+// its dialog.
 
 #include "ProjectionState.h"
 
@@ -46,6 +47,25 @@ private slots:
             QCOMPARE(back[index].Field, FirstProjectionField + static_cast<int>(index));
             QCOMPARE(back[index].Text, typed[index]);
         }
+    }
+
+    void aDragThatChangedTheTextsIsOneUndoStep() {
+        ProjectionState state;
+        const ProjectionState::ImageTexts typed{"-.4", "-0.4", "1", "0", "0", "1"};
+        ProjectionState::ImageTexts dragged = typed;
+        // A press on an end that let go where it took it changed nothing: no step to take back.
+        state.RecordImageTexts(typed, dragged);
+        QVERIFY(!state.History().CanUndo());
+
+        dragged[0] = dragged[1] = "-0.6";
+        state.RecordImageTexts(typed, dragged);
+        const FieldTextHistory::Step back = state.History().Undo();
+        QCOMPARE(back.size(), typed.size());
+        for (std::size_t index = 0; index < back.size(); ++index) {
+            QCOMPARE(back[index].Field, ProjectionState::FirstImageField + static_cast<int>(index));
+            QCOMPARE(back[index].Text, typed[index]);
+        }
+        QVERIFY(!state.History().CanUndo());
     }
 
     void dialogsOpenWithTheCurrentOrTheExample() {

@@ -1,7 +1,8 @@
 """The axes under the hand on the page: the x axis's end dragged by the mouse, a finger or the
 keys sets i' in the panel and shows the desktop's kept picture of the new scene, which a Start
-ends on too; the ends stay put under the sphere projection and the menu says why; the axes' names
-over the picture, never in it, remembered; the help from F1, its button and the menu."""
+ends on too; one undo takes a whole drag back, one redo sets it again; the ends stay put under
+the sphere projection and the menu says why; the axes' names over the picture, never in it,
+remembered; the help from F1, its button and the menu."""
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions import interaction
@@ -28,6 +29,17 @@ def overlay_has_ink(page):
         "for (let at = 3; at < alpha.length; at += 4) if (alpha[at] !== 0) return true;"
         "return false;"
     )
+
+
+def press(page, *keys):
+    """The last key, with the ones before it held down."""
+    chain = ActionChains(page.driver)
+    for key in keys[:-1]:
+        chain.key_down(key)
+    chain.send_keys(keys[-1])
+    for key in reversed(keys[:-1]):
+        chain.key_up(key)
+    chain.perform()
 
 
 class AxesTest(PageTestCase):
@@ -66,6 +78,29 @@ class AxesTest(PageTestCase):
                 page.start()
                 self.assertEqual(page.tick(333), 0)
                 self.assertSamePicture(page.shown_pixels(), expected, "the picture after the run")
+
+    def test_a_whole_drag_is_undone_and_redone_in_one_step(self):
+        # Other spellings of the initial numbers: the x axis's end stays where it was, and only
+        # the undo gives back these texts.
+        typed = scenes.changed(scenes.INITIAL, {I_X: "-.4", I_Y + 1: "1.0"})
+        dragged = scenes.changed(typed, {I_X: "-0.6", I_Y: "-0.6"})
+        page = self.load()
+        page.type_scene(typed)
+        self.drag(page, "mouse")
+        self.assertEqual(page.field_texts(), dragged)
+        # i', x was typed into and then set by the drag: its Ctrl+Z reaches the drag's undo.
+        for where, redo in (
+            ("EditI1", (Keys.CONTROL, Keys.SHIFT, "z")),
+            ("EditK1", (Keys.CONTROL, "y")),
+            ("Image", (Keys.CONTROL, Keys.SHIFT, "z")),
+            ("Image", (Keys.CONTROL, "y")),
+        ):
+            with self.subTest(where=where, redo=redo):
+                page.driver.execute_script("arguments[0].focus();", page.element(where))
+                press(page, Keys.CONTROL, "z")
+                self.assertEqual(page.field_texts(), typed)
+                press(page, *redo)
+                self.assertEqual(page.field_texts(), dragged)
 
     def test_the_ends_stay_under_the_sphere_projection(self):
         path = self.desktop.write(

@@ -236,6 +236,20 @@ class SceneFileTest(PageTestCase):
         self.assertEqual(reopened.field_texts(), list(texts))
         self.assertEqual(int(reopened.element("TrackBar1").get_attribute("value")), 6)
 
+    def test_a_file_the_browser_cannot_read_is_named_as_the_desktop_names_it(self):
+        # A control character in the name would reach a terminal or hide: the desktop quotes it.
+        name = "scene\x1b[2J.vexlar"
+        folder = self.desktop.folder / name
+        folder.mkdir()
+        on_desktop = self.desktop.export_report(folder)
+        self.assertIn("«scene[U+001B][2J.vexlar»", on_desktop)
+        page = self.load()
+        page.drop_unreadable_file(name, "the file could not be read")
+        self.assertEqual(
+            page.await_report(),
+            on_desktop.replace("it is a folder, not a scene file", "the file could not be read"),
+        )
+
     def test_a_dropped_file_that_is_no_scene_is_reported(self):
         page = self.load()
         page.drop_file("picture.png", b"\x89PNG\r\n\x1a\n" + bytes(16))

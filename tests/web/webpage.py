@@ -261,6 +261,29 @@ class Page:
             self.element("Image"),
         )
 
+    def drop_unreadable_file(self, name, why):
+        """Drops a file whose bytes the browser fails to read, as when it vanished or its
+        permissions changed after the drop, with the DOMException's message why."""
+        self.driver.execute_script(
+            """
+            const [name, why, target] = arguments;
+            // The drop hands the page a copy of the File, so the failure goes on all of its kind.
+            const slice = File.prototype.slice;
+            File.prototype.slice = function (...range) {
+                if (this.name !== name)
+                    return slice.apply(this, range);
+                return { arrayBuffer: () => Promise.reject(new DOMException(why, "NotReadableError")) };
+            };
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([], name));
+            for (const type of ["dragenter", "dragover", "drop"])
+                target.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer }));
+            """,
+            name,
+            why,
+            self.element("Image"),
+        )
+
     # Waiting for what the page does on its own time, such as reading a file: each check runs
     # at one of the page's animation frames, and the script's time-out bounds the wait.
     def await_true(self, expression, *arguments):
