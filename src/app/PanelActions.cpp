@@ -75,7 +75,9 @@ PanelActions::PanelActions(TControl_Panel& panel) : QObject(&panel), panel_(pane
     // Escape, and Enter and Space belong to "Start", so only Pause works here, on Ctrl+P or the
     // Pause key; Step and Stop are in the menu and on the view window's keys.
     runControls_ = new RunControlActions(
-        panel_, panel_.Runs(), {{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)}, {}, {}});
+        panel_, panel_.Runs(),
+        {{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)}, {}, {}, {}, {}, {},
+         {QKeySequence(Qt::CTRL | Qt::Key_G)}}); // "Go to picture…", which no edit box takes
 
     // A right click on a label, a button or the bar climbs to the panel.
     panel_.setContextMenuPolicy(Qt::CustomContextMenu);

@@ -6,7 +6,7 @@ RunControl::RunControl(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("RunControl"));
 }
 
-RunControl::Entry::Entry(RunControl& control, const AnimationRun& run) : control_(control) {
+RunControl::Entry::Entry(RunControl& control, AnimationRun& run) : control_(control) {
     control_.controls_.Began(run);
     emit control_.Changed();
 }
@@ -73,4 +73,27 @@ void RunControl::ResumeAll() {
         return;
     const bool innermostWasPaused = controls_.ResumeAll();
     After(true, innermostWasPaused);
+}
+
+void RunControl::AfterMove(bool moved) {
+    if (moved)
+        emit PictureMoved();
+    // A move that failed may still have words for a screen reader.
+    emit Changed();
+}
+
+void RunControl::StepBack() {
+    AfterMove(controls_.StepBack());
+}
+
+void RunControl::GoToFirst() {
+    AfterMove(controls_.GoToFirst());
+}
+
+void RunControl::GoToLast() {
+    AfterMove(controls_.GoToLast());
+}
+
+void RunControl::GoTo(int picture) {
+    AfterMove(controls_.GoTo(picture));
 }

@@ -23,7 +23,7 @@ public:
     // saying how it ended was unwound by a stop or the program's end.
     class Entry {
     public:
-        Entry(RunControl& control, const AnimationRun& run);
+        Entry(RunControl& control, AnimationRun& run);
         ~Entry();
         Entry(const Entry&) = delete;
         Entry& operator=(const Entry&) = delete;
@@ -73,16 +73,25 @@ public slots:
     void Stop();
     // Every paused run goes on, as when the program is to end once the runs are over.
     void ResumeAll();
+    // Put the paused run, when it is the only one, at another picture; it stays paused.
+    void StepBack();
+    void GoToFirst();
+    void GoToLast();
+    void GoTo(int picture);
 
 signals:
     // A run began or ended, was paused, resumed or stopped, or showed a new picture.
     void Changed();
     // A resumed run waits for the next tick: the ticks that came during the pause are spent.
     void TicksSpent();
+    // The paused run stands at another picture: the raster was drawn anew as a whole.
+    void PictureMoved();
 
 private:
     // Emits Changed for a change the controls made, and TicksSpent when a resume spends them.
     void After(bool changed, bool spendsTicks = false);
+    // Tells the windows of a move to another picture, and what to announce when it failed.
+    void AfterMove(bool moved);
 
     RunControls controls_;
 };

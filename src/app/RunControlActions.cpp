@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QChildEvent>
 #include <QDialog>
+#include <QInputDialog>
 #include <QMenu>
 #include <QWidget>
 
@@ -40,6 +41,7 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
         action->setShortcutContext(Qt::WindowShortcut);
         window.addAction(action);
     }
+    MakeGoToActions(window, keys);
     // A dialog of the window, such as the projection's, is a window of its own, where the
     // window's keys would not reach; the pause's keys work there too, as they do in the window.
     window.installEventFilter(this);
@@ -53,6 +55,10 @@ void RunControlActions::AddTo(QMenu& menu) const {
     if (!menu.isEmpty())
         menu.addSeparator();
     menu.addActions({place_, pause_, step_, stop_});
+    menu.addSeparator();
+    menu.addActions({stepBack_, first_, last_, goTo_});
+    if (!goToNote_->text().isEmpty())
+        menu.addAction(goToNote_);
 }
 
 bool RunControlActions::eventFilter(QObject* watched, QEvent* event) {
@@ -75,4 +81,57 @@ void RunControlActions::Follow() {
     pause_->setEnabled(menu.CanPause);
     step_->setEnabled(menu.CanStep);
     stop_->setEnabled(menu.CanStop);
+    stepBack_->setText(QString::fromStdString(menu.StepBack));
+    first_->setText(QString::fromStdString(menu.First));
+    last_->setText(QString::fromStdString(menu.Last));
+    goTo_->setText(QString::fromStdString(menu.GoTo));
+    goToNote_->setText(QString::fromStdString(menu.GoToNote));
+    for (QAction* action : {stepBack_, first_, last_, goTo_})
+        action->setEnabled(menu.CanGoTo);
+}
+
+void RunControlActions::MakeGoToActions(QWidget& window, const Keys& keys) {
+    QWidget* const owner = &window;
+    RunControl* const runs = &control_;
+    const auto make = [&](const QList<QKeySequence>& shortcuts, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcuts(shortcuts);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [owner, runs, slot] {
+            Control_Panel->ReportFailuresOf(*owner, [runs, slot] { slot(*runs); });
+        });
+        window.addAction(action);
+        return action;
+    };
+    stepBack_ = make(keys.StepBack, [](RunControl& runs) { runs.StepBack(); });
+    first_ = make(keys.First, [](RunControl& runs) { runs.GoToFirst(); });
+    last_ = make(keys.Last, [](RunControl& runs) { runs.GoToLast(); });
+    goTo_ = new QAction(this);
+    goTo_->setShortcuts(keys.GoTo);
+    goTo_->setShortcutContext(Qt::WindowShortcut);
+    connect(goTo_, &QAction::triggered, this, [this, owner] { AskForPicture(*owner); });
+    window.addAction(goTo_);
+    goToNote_ = new QAction(this);
+    goToNote_->setEnabled(false);
+}
+
+void RunControlActions::AskForPicture(QWidget& window) {
+    if (!control_.Controls().MayGoTo())
+        return;
+    const RunControls::Menu menu = control_.Controls().RunMenu();
+    auto* dialog = new QInputDialog(&window);
+    dialog->setObjectName(QStringLiteral("GoToPicture"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QString::fromStdString(menu.GoTo).remove(QChar(0x2026)));
+    dialog->setLabelText(QString::fromStdString(menu.GoToPrompt));
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setIntRange(RunControls::FirstPicture, RunControls::LastPicture);
+    dialog->setIntValue(control_.Place().Picture);
+    QWidget* const owner = &window;
+    RunControl* const runs = &control_;
+    connect(dialog, &QInputDialog::intValueSelected, this, [owner, runs](int picture) {
+        Control_Panel->ReportFailuresOf(*owner, [runs, picture] { runs->GoTo(picture); });
+    });
+    // Window-modal and without a loop of its own: the paused run's wait goes on dispatching.
+    dialog->open();
 }

@@ -20,6 +20,11 @@ public:
         QList<QKeySequence> Pause;
         QList<QKeySequence> Step;
         QList<QKeySequence> Stop;
+        // Moving a paused run to another picture.
+        QList<QKeySequence> StepBack;
+        QList<QKeySequence> First;
+        QList<QKeySequence> Last;
+        QList<QKeySequence> GoTo;
     };
     // The actions belong to the window and answer its keys wherever its focus is.
     RunControlActions(QWidget& window, RunControl& control, const Keys& keys);
@@ -33,10 +38,19 @@ protected:
 
 private:
     void Follow();
+    // The actions that put a paused run at another picture, and the line that says why not.
+    void MakeGoToActions(QWidget& window, const Keys& keys);
+    // Asks for the picture in a dialog of the window's, which leaves the run's wait free.
+    void AskForPicture(QWidget& window);
 
     RunControl& control_;
     QAction* place_ = nullptr;
     QAction* pause_ = nullptr;
     QAction* step_ = nullptr;
     QAction* stop_ = nullptr;
+    QAction* stepBack_ = nullptr;
+    QAction* first_ = nullptr;
+    QAction* last_ = nullptr;
+    QAction* goTo_ = nullptr;
+    QAction* goToNote_ = nullptr;
 };

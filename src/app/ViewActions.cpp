@@ -83,7 +83,15 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     runControls_ = new RunControlActions(view_, Control_Panel->Runs(),
                                          {{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)},
                                           {QKeySequence(Qt::Key_Period), QKeySequence(Qt::Key_Right)},
-                                          {QKeySequence(Qt::Key_Escape)}});
+                                          {QKeySequence(Qt::Key_Escape)},
+                                          // Back a frame on "," and Left, beside the step's keys;
+                                          // the first and last picture on Home and End.
+                                          {QKeySequence(Qt::Key_Comma), QKeySequence(Qt::Key_Left)},
+                                          {QKeySequence(Qt::Key_Home)},
+                                          {QKeySequence(Qt::Key_End)},
+                                          {QKeySequence(Qt::CTRL | Qt::Key_G)}});
+    // A move to another picture draws the raster anew; the view shows it at once.
+    connect(&Control_Panel->Runs(), &RunControl::PictureMoved, &view_, &TDraw3D::RepaintChanged);
     new RunFollower(view_, Control_Panel->Runs());
 
     view_.setContextMenuPolicy(Qt::CustomContextMenu);

@@ -3,6 +3,7 @@
 
 #include "AnimationRun.h"
 
+#include "Arithmetic.h"
 #include "ViewEngine.h"
 
 #include <cassert>
@@ -67,6 +68,8 @@ void AnimationRun::Begin() {
     waiting_ = false;
     stage_ = {};
     host_.Setting(view_);
+    setting_ = {view_.ProjectionKind, view_.Eye, view_.PlaneNormal, view_.IPrime, view_.JPrime,
+                view_.KPrime, view_.XMin, view_.XMax, view_.YMin, view_.YMax};
     view_.FillImage(255, 255, 255);
     view_.Pen().SetPenMode(PenMode::NotXor);
     host_.ShowView();
@@ -124,5 +127,56 @@ bool AnimationRun::MoveNextFrame() {
     stage_.Part = RunStage::Move;
     TransformBox(box_, steps_[static_cast<std::size_t>(stage_.Phase - 1)], newBox_);
     waiting_ = true;
+    return true;
+}
+
+// A replay's scene: the setting and the corners the run read at its own Begin.
+class AnimationRun::ReplayHost : public RunHost {
+public:
+    ReplayHost(const SceneSetting& setting, const TBox& box) : setting_(setting), box_(box) {}
+    void Setting(ViewEngine& view) override {
+        view.ProjectionKind = setting_.ProjectionKind;
+        view.Eye = setting_.Eye;
+        view.PlaneNormal = setting_.PlaneNormal;
+        view.IPrime = setting_.IPrime;
+        view.JPrime = setting_.JPrime;
+        view.KPrime = setting_.KPrime;
+        view.XMin = setting_.XMin;
+        view.XMax = setting_.XMax;
+        view.YMin = setting_.YMin;
+        view.YMax = setting_.YMax;
+    }
+    void ReadBox(TBox& box) override { box = box_; }
+    void WaitForTick() override {}
+
+private:
+    const SceneSetting& setting_;
+    const TBox& box_;
+};
+
+bool AnimationRun::GoTo(int picture) {
+    assert(waiting_);
+    assert(picture >= 1 && picture <= Frames);
+    // A frame's erase undoes its draw only on the raster the frame drew on, so going back
+    // cannot undo frames: the run is replayed, which is cheap and, the arithmetic being
+    // deterministic, gives the same bytes.
+    ViewEngine scratch;
+    scratch.SetImageSize(view_.Image().Width(), view_.Image().Height());
+    TBox box;
+    TBox newBox;
+    ReplayHost host(setting_, startBox_);
+    AnimationRun replay(scratch, box, newBox, host);
+    try {
+        replay.Begin();
+        while (replay.Stage().FrameOfRun < picture)
+            if (!replay.Next())
+                return false;
+    } catch (const FloatFault&) {
+        return false;
+    }
+    view_.CopyFrom(scratch);
+    box_ = box;
+    newBox_ = newBox;
+    stage_ = replay.stage_;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "Geometry.h"
 
 #include <array>
+#include <cstdint>
 
 class ViewEngine;
 
@@ -68,6 +69,13 @@ public:
     // Whether the run stands at a wait, ready for Next.
     bool Waiting() const { return waiting_; }
 
+    // Puts a waiting run at the wait where an uninterrupted run shows picture `picture` (1 to
+    // Frames): its raster, box, next box, engine fields and stage are then that run's, and Next
+    // goes on from there. The run is replayed from its start on a scratch engine with the scene
+    // it read at Begin, so what the host holds now does not matter. A replay that meets a fault
+    // before the picture leaves the run as it was and returns false.
+    bool GoTo(int picture);
+
     const RunStage& Stage() const { return stage_; }
 
     // What the run works on, as it stands: after a fault, what the faulting step had in hand.
@@ -89,6 +97,22 @@ private:
     TBox startBox_;
     std::array<TMatrix4, 4> steps_{}; // PhaseStep(1) to PhaseStep(4), made once a run
     bool waiting_ = false;
+
+    // What the host's Setting stored at Begin, for a replay.
+    struct SceneSetting {
+        uint8_t ProjectionKind = 0;
+        TPoint3D Eye;
+        TPoint3D PlaneNormal;
+        TPoint2D IPrime;
+        TPoint2D JPrime;
+        TPoint2D KPrime;
+        double XMin = 0.0;
+        double XMax = 0.0;
+        double YMin = 0.0;
+        double YMax = 0.0;
+    };
+    SceneSetting setting_;
+    class ReplayHost;
 
     // The frame after the one stage_ names: its move, or the final erase after the last.
     bool MoveNextFrame();

@@ -197,3 +197,31 @@ void ViewEngine::DrawBox(const TBox& box, uint8_t red, uint8_t green, uint8_t bl
     for (const auto& edge : BoxEdges)
         DrawSegment(corners[edge[0]], corners[edge[1]], red, green, blue);
 }
+
+void ViewEngine::CopyFrom(const ViewEngine& other) {
+    ProjectionKind = other.ProjectionKind;
+    Eye = other.Eye;
+    PlaneNormal = other.PlaneNormal;
+    ScaleX = other.ScaleX;
+    ScaleY = other.ScaleY;
+    OffsetX = other.OffsetX;
+    OffsetY = other.OffsetY;
+    AxisEndX = other.AxisEndX;
+    AxisEndY = other.AxisEndY;
+    AxisEndZ = other.AxisEndZ;
+    AxisOrigin = other.AxisOrigin;
+    IPrime = other.IPrime;
+    JPrime = other.JPrime;
+    KPrime = other.KPrime;
+    XMin = other.XMin;
+    XMax = other.XMax;
+    YMin = other.YMin;
+    YMax = other.YMax;
+    CurvePoints = other.CurvePoints;
+    CurveImages = other.CurveImages;
+    raster_ = other.raster_;
+    raster_.MarkChanged({0, 0, raster_.Width(), raster_.Height()});
+    canvas_.SetPenColor(other.canvas_.PenColor());
+    canvas_.SetPenMode(other.canvas_.Mode());
+    canvas_.MoveTo(other.canvas_.PenX(), other.canvas_.PenY());
+}

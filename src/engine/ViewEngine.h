@@ -86,6 +86,10 @@ public:
     // The twelve edges: A B C D as a loop, then A' B' C' D', then A A', B B', C C', D D'.
     void DrawBox(const TBox& box, uint8_t red, uint8_t green, uint8_t blue);
 
+    // Every field, the raster and the pen as other has them; the whole raster is marked changed.
+    // Copying is this explicit call alone: a raster is too large to copy by accident.
+    void CopyFrom(const ViewEngine& other);
+
     Raster& Image() { return raster_; }
     const Raster& Image() const { return raster_; }
     Canvas& Pen() { return canvas_; }

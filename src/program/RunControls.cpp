@@ -10,7 +10,7 @@
 const std::string RunControls::ViewCaption = "Vexlar";
 const std::string RunControls::EmptyPicture = "Empty picture";
 
-void RunControls::Began(const AnimationRun& run) {
+void RunControls::Began(AnimationRun& run) {
     runs_.push_back({&run});
 }
 
@@ -164,6 +164,15 @@ RunControls::Menu RunControls::RunMenu() const {
     menu.CanPause = running;
     menu.CanStep = running && IsPaused();
     menu.CanStop = running;
+    menu.StepBack = "Step back one frame";
+    menu.First = "First picture";
+    menu.Last = "Last picture";
+    menu.GoTo = "Go to picture…";
+    menu.GoToPrompt = "Picture, " + std::to_string(FirstPicture) + " to " + std::to_string(LastPicture) + ":";
+    menu.CanGoTo = MayGoTo();
+    if (running && IsPaused() && Depth() > 1)
+        menu.GoToNote = "Only a run on its own goes to another picture: " + std::to_string(Depth()) +
+                        " runs are under way";
     return menu;
 }
 
@@ -178,4 +187,27 @@ std::string RunControls::TakeAnnouncement() {
     std::string taken;
     taken.swap(announcement_);
     return taken;
+}
+
+bool RunControls::MayGoTo() const {
+    return Depth() == 1 && IsPaused() && !stopping_ && runs_.back().Run->Waiting();
+}
+
+bool RunControls::GoTo(int picture) {
+    if (!MayGoTo() || picture < FirstPicture || picture > LastPicture)
+        return false;
+    Record& run = runs_.back();
+    if (!run.Run->GoTo(picture)) {
+        announcement_ = "The run stops at a fault before picture " + std::to_string(picture);
+        return false;
+    }
+    run.Steps = 0;
+    run.Stepped = false;
+    description_ = InnermostDescription();
+    announcement_ = PlaceLine();
+    return true;
+}
+
+bool RunControls::StepBack() {
+    return MayGoTo() && Place().Picture > FirstPicture && GoTo(Place().Picture - 1);
 }

@@ -5,13 +5,12 @@
 // told. The desktop's nested waits and the page's stack of runs both ask it whether a frame may
 // go; neither decides that on its own.
 
+#include "AnimationRun.h"
 #include "RunPlace.h"
 
 #include <string>
 #include <vector>
 
-class AnimationRun;
-struct RunStage;
 
 class RunControls {
 public:
@@ -34,14 +33,27 @@ public:
         bool CanPause = false;
         bool CanStep = false;
         bool CanStop = false;
+        // Going to another picture of a paused run.
+        std::string StepBack;
+        std::string First;
+        std::string Last;
+        std::string GoTo;
+        std::string GoToPrompt; // what the dialog of "Go to picture…" asks
+        bool CanGoTo = false;
+        // Why the items above are off while the innermost run is paused; empty when they are on.
+        std::string GoToNote;
     };
+
+    // The pictures a paused run can be put at: the set-up's to the last before its end.
+    static constexpr int FirstPicture = 1;
+    static constexpr int LastPicture = AnimationRun::Frames;
 
     // A Start may push another run: below the bound, and not while a stop unwinds the runs.
     bool MayStart() const { return Depth() < MaxNesting && !stopping_; }
 
     // A run begins on top of the others; from its first picture on it draws over theirs. The
     // run must outlive its record: one of the three calls below ends it.
-    void Began(const AnimationRun& run);
+    void Began(AnimationRun& run);
     // The innermost run did its last step. A run below goes on with the picture it left.
     void Ended();
     // The innermost run stopped at a fault in stage.
@@ -73,6 +85,15 @@ public:
     // Every paused run goes on; says whether the innermost was paused.
     bool ResumeAll();
 
+    // A paused run on its own can be put at any picture from FirstPicture to LastPicture, where
+    // it then stands exactly as a run that went there without a pause, and stays paused. With
+    // runs nested, each run's picture lies under the others', so none is moved.
+    bool MayGoTo() const;
+    bool GoTo(int picture);
+    bool StepBack();
+    bool GoToFirst() { return GoTo(FirstPicture); }
+    bool GoToLast() { return GoTo(LastPicture); }
+
     int Depth() const { return static_cast<int>(runs_.size()); }
     bool IsRunning() const { return !runs_.empty(); }
     bool IsPaused() const { return !runs_.empty() && runs_.back().Paused; }
@@ -94,7 +115,7 @@ public:
 
 private:
     struct Record {
-        const AnimationRun* Run = nullptr;
+        AnimationRun* Run = nullptr;
         bool Paused = false;
         int Steps = 0;          // steps asked for while paused, not yet taken
         bool Stepped = false;   // a step went: its picture is told at the next wait

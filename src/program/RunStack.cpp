@@ -26,6 +26,11 @@ const AnimationRun& RunStack::Innermost() const {
     return *runs_.back();
 }
 
+AnimationRun& RunStack::Innermost() {
+    assert(!runs_.empty());
+    return *runs_.back();
+}
+
 namespace {
 
 // Pops the innermost run when a step leaves scope, unless the step ended at a wait.

@@ -50,6 +50,7 @@ public:
     int Depth() const { return static_cast<int>(runs_.size()); }
     // The run that takes the next tick; only while Depth() > 0.
     const AnimationRun& Innermost() const;
+    AnimationRun& Innermost();
     // The fault behind the last Faulted outcome.
     const RunStackFault& LastFault() const { return lastFault_; }
 

@@ -89,6 +89,22 @@ val StepFrame(WebProgram& program) {
     return StepObject(program.StepFrame());
 }
 
+val GoToPicture(WebProgram& program, int picture) {
+    return StepObject(program.GoToPicture(picture));
+}
+
+val StepBack(WebProgram& program) {
+    return StepObject(program.StepBack());
+}
+
+val GoToFirst(WebProgram& program) {
+    return StepObject(program.GoToPicture(RunControls::FirstPicture));
+}
+
+val GoToLast(WebProgram& program) {
+    return StepObject(program.GoToPicture(RunControls::LastPicture));
+}
+
 val Stop(WebProgram& program) {
     return StepObject(program.Stop());
 }
@@ -104,6 +120,16 @@ val RunMenu(const WebProgram& program) {
     object.set("stop", menu.Stop);
     object.set("canPause", menu.CanPause);
     object.set("canStep", menu.CanStep);
+    object.set("stepBack", menu.StepBack);
+    object.set("first", menu.First);
+    object.set("last", menu.Last);
+    object.set("goTo", menu.GoTo);
+    object.set("goToPrompt", menu.GoToPrompt);
+    object.set("canGoTo", menu.CanGoTo);
+    object.set("goToNote", menu.GoToNote);
+    object.set("firstPicture", RunControls::FirstPicture);
+    object.set("lastPicture", RunControls::LastPicture);
+    object.set("picture", program.Picture());
     object.set("canStop", menu.CanStop);
     return object;
 }
@@ -424,6 +450,10 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("togglePause", &TogglePause)
         .function("stepFrame", &StepFrame)
         .function("stop", &Stop)
+        .function("goToPicture", &GoToPicture)
+        .function("stepBack", &StepBack)
+        .function("goToFirst", &GoToFirst)
+        .function("goToLast", &GoToLast)
         .function("runMenu", &RunMenu)
         .function("exit", &WebProgram::Exit)
         .function("depth", &WebProgram::Depth)

@@ -72,6 +72,15 @@ WebProgram::Step WebProgram::Stop() {
     return step;
 }
 
+WebProgram::Step WebProgram::GoToPicture(int picture) {
+    // A move that fails draws nothing, though a fault on the way has words for a reader.
+    return controls_.GoTo(picture) ? Unchanged(Step::Waiting) : Unchanged();
+}
+
+WebProgram::Step WebProgram::StepBack() {
+    return controls_.StepBack() ? Unchanged(Step::Waiting) : Unchanged();
+}
+
 void WebProgram::Unwind() {
     runs_.Abandon();
     hosts_.clear();

@@ -71,6 +71,12 @@ public:
     Step Stop();
     // Ends every run at once, drawing nothing more.
     void Exit() { Unwind(); }
+    // Puts the paused run, when it is the only one, at another picture, where it stands as a run
+    // that went there without a pause; it stays paused.
+    Step GoToPicture(int picture);
+    Step StepBack();
+    // The picture the innermost run shows, in the export's numbering.
+    int Picture() const { return controls_.Place().Picture; }
     RunControls::Menu RunMenu() const { return controls_.RunMenu(); }
     int Depth() const { return runs_.Depth(); }
 

@@ -202,10 +202,10 @@
 
   // Pause and Resume, Step one frame and Stop: the program decides what each does now, and
   // whether it does anything at all.
-  function controlRuns(command) {
+  function controlRuns(command, ...values) {
     if (program === null || ended || reportOpen())
       return;
-    const step = program[command]();
+    const step = program[command](...values);
     if (step.outcome !== "idle")
       paint();
     showStep(step);
@@ -241,6 +241,79 @@
       item.textContent = text;
       item.setAttribute("aria-disabled", String(!enabled));
     }
+    showGoToItems(menu);
+  }
+
+  // ---- Going to another picture of a paused run ----
+
+  // Back a frame, the first and the last picture, and "Go to picture…", with the line that says
+  // why they are off while runs are nested.
+  function showGoToItems(menu) {
+    const items = { StepBackRun: menu.stepBack, FirstPicture: menu.first, LastPicture: menu.last, GoToPicture: menu.goTo };
+    for (const [id, text] of Object.entries(items)) {
+      const item = byId(id);
+      item.textContent = text;
+      item.setAttribute("aria-disabled", String(!menu.canGoTo));
+    }
+    const note = byId("GoToNote");
+    note.textContent = menu.goToNote;
+    note.hidden = menu.goToNote === "";
+  }
+
+  // Asks for the picture in a modal dialog; the run stays paused meanwhile.
+  function askForPicture() {
+    const menu = runMenu();
+    if (!menu.shown || !menu.canGoTo || reportOpen())
+      return;
+    const dialog = byId("GoToDialog");
+    byId("GoToCaption").textContent = menu.goTo.replace("…", "");
+    byId("GoToPrompt").textContent = menu.goToPrompt;
+    const number = byId("GoToNumber");
+    number.min = String(menu.firstPicture);
+    number.max = String(menu.lastPicture);
+    number.value = String(menu.picture);
+    dialog.returnValue = "";
+    dialog.showModal();
+    number.select();
+  }
+
+  function goToAnswered() {
+    const dialog = byId("GoToDialog");
+    if (dialog.returnValue !== "ok")
+      return;
+    const picture = Number(byId("GoToNumber").value);
+    if (Number.isInteger(picture))
+      controlRuns("goToPicture", picture);
+  }
+
+  function setUpGoToDialog() {
+    const dialog = byId("GoToDialog");
+    dialog.addEventListener("close", goToAnswered);
+    byId("GoToCancel").addEventListener("click", () => dialog.close());
+  }
+
+  // ",", Left, Home and End on the picture, Ctrl+G anywhere; a key that can do nothing now is
+  // left to the browser, so Ctrl+G still finds text without a paused run.
+  function goToKeys(event) {
+    if (event.altKey || event.metaKey || event.defaultPrevented || byId("GoToDialog").open)
+      return;
+    const onPicture = event.target === byId("Image") && !event.ctrlKey && !event.shiftKey;
+    let command = null;
+    if (onPicture && (event.key === "," || event.key === "ArrowLeft"))
+      command = "stepBack";
+    else if (onPicture && event.key === "Home")
+      command = "goToFirst";
+    else if (onPicture && event.key === "End")
+      command = "goToLast";
+    else if ((event.key === "g" || event.key === "G") && event.ctrlKey && !event.shiftKey)
+      command = "ask";
+    if (command === null || !runMenu().canGoTo || reportOpen())
+      return;
+    event.preventDefault();
+    if (command === "ask")
+      askForPicture();
+    else
+      controlRuns(command);
   }
 
   // Ctrl+P and Pause anywhere on the page, as in both of the desktop's windows; ".", Right and
@@ -725,6 +798,10 @@
     PauseRun: () => controlRuns("togglePause"),
     StepRun: () => controlRuns("stepFrame"),
     StopRun: () => controlRuns("stop"),
+    StepBackRun: () => controlRuns("stepBack"),
+    FirstPicture: () => controlRuns("goToFirst"),
+    LastPicture: () => controlRuns("goToLast"),
+    GoToPicture: askForPicture,
   };
 
   // ---- Touch, narrow screens and full screen ----
@@ -1670,6 +1747,8 @@
     });
     byId("Start_Button").addEventListener("click", withCharacters(startRun));
     document.addEventListener("keydown", runKeys);
+    document.addEventListener("keydown", goToKeys);
+    setUpGoToDialog();
     byId("Exit_Button").addEventListener("click", exitProgram);
 
     const bar = byId("TrackBar1");

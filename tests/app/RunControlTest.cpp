@@ -342,12 +342,16 @@ private slots:
         Control_Panel->Start_Button->click();
         QCOMPARE(captions,
                  (QStringList{QStringLiteral("Vexlar – paused at ") + place, QStringLiteral("Vexlar")}));
-        QCOMPARE(runningMenu.mid(runningMenu.size() - 4),
+        const QStringList moves{QStringLiteral("Step back one frame"), QStringLiteral("First picture"),
+                                QStringLiteral("Last picture"), QStringLiteral("Go to picture…")};
+        QCOMPARE(runningMenu.mid(runningMenu.size() - 8),
                  (QStringList{QStringLiteral("Running at ") + place, QStringLiteral("Pause"),
-                              QStringLiteral("Step one frame"), QStringLiteral("Stop")}));
-        QCOMPARE(pausedMenu.mid(pausedMenu.size() - 4),
+                              QStringLiteral("Step one frame"), QStringLiteral("Stop")} +
+                  moves));
+        QCOMPARE(pausedMenu.mid(pausedMenu.size() - 8),
                  (QStringList{QStringLiteral("Paused at ") + place, QStringLiteral("Resume"),
-                              QStringLiteral("Step one frame"), QStringLiteral("Stop")}));
+                              QStringLiteral("Step one frame"), QStringLiteral("Stop")} +
+                  moves));
         QCOMPARE(disabled, QStringList{QStringLiteral("Paused at ") + place});
         // Without a run the menu holds no run controls.
         QVERIFY(!ViewMenuEntries().contains(QStringLiteral("Pause")));

@@ -1,0 +1,178 @@
+// A paused run in the view window put at another picture by the window's keys, its menu and
+// its "Go to picture…" dialog: each picture it then shows, and each after a resume, is the
+// export's picture of the same number, whatever the panel's fields say meanwhile.
+
+#include "AppTestSupport.h"
+
+#include "AnimationRun.h"
+#include "PanelScene.h"
+#include "PictureSequence.h"
+#include "Raster.h"
+#include "RunControl.h"
+#include "RunExport.h"
+#include "RunPlace.h"
+#include "ViewActions.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+RunControl& Runs() {
+    return Control_Panel->Runs();
+}
+
+std::size_t HashOf(const Raster& raster) {
+    return qHash(QByteArrayView(raster.Bits(), qsizetype(raster.BytesPerLine()) * raster.Height()));
+}
+
+// The view's menu item of that text, from a menu opened as the keyboard opens it.
+void TriggerViewMenuItem(const QString& text) {
+    QMenu* menu = Draw3D->findChild<ViewActions*>()->ShowMenu(Draw3D->mapToGlobal(QPoint(10, 10)));
+    QAction* item = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == text && action->isEnabled())
+            item = action;
+    menu->close();
+    QVERIFY2(item != nullptr, qPrintable(text));
+    item->trigger();
+}
+
+// Asks for the picture with Ctrl+G and answers the dialog.
+void GoToByDialog(int picture) {
+    QTest::keyClick(Draw3D, Qt::Key_G, Qt::ControlModifier);
+    auto* dialog = Draw3D->findChild<QInputDialog*>(QStringLiteral("GoToPicture"));
+    if (dialog == nullptr)
+        return;
+    dialog->setIntValue(picture);
+    dialog->accept();
+}
+
+} // namespace
+
+class RunGoToTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        CreateWindowsPacedByTest();
+        RecordRun(ReadPanelScene(*Control_Panel),
+                  [&](int, const Raster& raster, const PixelRect&) { pictures_.push_back(HashOf(raster)); });
+        DestroyWindows();
+    }
+    void init() { CreateWindowsPacedByTest(); }
+    void cleanup() { DestroyWindows(); }
+
+    void movesShowTheExportsPictures_data() {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<std::function<void()>>("move");
+        const auto key = [](Qt::Key key) { return std::function<void()>([key] { QTest::keyClick(Draw3D, key); }); };
+        QTest::newRow("comma") << 119 << key(Qt::Key_Comma);
+        QTest::newRow("left") << 119 << key(Qt::Key_Left);
+        QTest::newRow("menu") << 119
+                              << std::function<void()>([] { TriggerViewMenuItem(QStringLiteral("Step back one frame")); });
+        QTest::newRow("home") << 1 << key(Qt::Key_Home);
+        QTest::newRow("end") << 333 << key(Qt::Key_End);
+        QTest::newRow("dialog") << 57 << std::function<void()>([] { GoToByDialog(57); });
+    }
+    // Paused at picture 120 with a field changed since the start, the move shows picture K, the
+    // caption names it and the run stays paused; resumed, it shows K + 1 on to the kept picture.
+    void movesShowTheExportsPictures() {
+        QFETCH(int, picture);
+        QFETCH(std::function<void()>, move);
+        Draw3D->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Draw3D));
+        constexpr int pauseAt = 120;
+        QStringList faults;
+        const auto check = [&](bool holds, const QString& what) {
+            if (!holds && faults.size() < 5)
+                faults << what;
+        };
+        int resumedAt = 0;
+        TickDriver driver([&](int tick) {
+            if (tick < pauseAt)
+                return;
+            if (tick == pauseAt) {
+                QTest::keyClick(Draw3D, Qt::Key_Pause);
+                Control_Panel->SceneFields()[FirstProjectionField]->setText(QStringLiteral("0.5"));
+                Control_Panel->SceneFields()[0]->setText(QStringLiteral("3"));
+                return;
+            }
+            if (tick == pauseAt + 1) {
+                move();
+                return;
+            }
+            if (tick == pauseAt + 2) {
+                check(Runs().IsPaused() && Runs().Place().Picture == picture,
+                      QStringLiteral("at picture %1, not %2").arg(Runs().Place().Picture).arg(picture));
+                check(HashOf(Draw3D->Bitmap()) == pictures_[std::size_t(picture - 1)],
+                      QStringLiteral("the raster is not picture %1").arg(picture));
+                check(Draw3D->windowTitle() ==
+                          QStringLiteral("Vexlar – paused at ") + QString::fromStdString(RunPlace::OfPicture(picture).Text()),
+                      Draw3D->windowTitle());
+                Runs().Resume();
+                resumedAt = tick;
+                return;
+            }
+            const int shown = picture + tick - resumedAt;
+            if (shown > AnimationRun::Frames) {
+                check(false, QStringLiteral("tick %1 is past the run's end").arg(tick));
+                Runs().Stop();
+                return;
+            }
+            check(HashOf(Draw3D->Bitmap()) == pictures_[std::size_t(shown - 1)],
+                  QStringLiteral("tick %1 does not show picture %2").arg(tick).arg(shown));
+        });
+        Control_Panel->Start_Button->click();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY(!Runs().IsRunning());
+        QCOMPARE(driver.Ticks(), resumedAt + AnimationRun::Frames - picture);
+        QCOMPARE(HashOf(Draw3D->Bitmap()), pictures_.back());
+    }
+
+    // With a run started inside the paused one, the moves are off and the menu says why.
+    void nestedRunsCannotMove() {
+        QStringList entries;
+        QStringList disabled;
+        int before = 0;
+        int after = 0;
+        TickDriver driver([&](int tick) {
+            if (tick == 10)
+                Runs().Pause();
+            if (tick == 11)
+                PostToEventLoop([] { Control_Panel->Start_Button->click(); });
+            if (tick == 20 && entries.isEmpty()) {
+                Runs().Pause();
+                before = Runs().Place().Picture;
+                QTest::keyClick(Draw3D, Qt::Key_Home);
+                after = Runs().Place().Picture;
+                QMenu* menu = Draw3D->findChild<ViewActions*>()->ShowMenu(Draw3D->mapToGlobal(QPoint(10, 10)));
+                for (const QAction* action : menu->actions()) {
+                    entries << action->text();
+                    if (!action->isEnabled())
+                        disabled << action->text();
+                }
+                menu->close();
+                Runs().Stop();
+            }
+        });
+        Control_Panel->Start_Button->click();
+        QVERIFY(before > 1);
+        QCOMPARE(after, before);
+        QVERIFY(disabled.contains(QStringLiteral("Step back one frame")));
+        QVERIFY(disabled.contains(QStringLiteral("Go to picture…")));
+        QVERIFY(entries.contains(QStringLiteral("Only a run on its own goes to another picture: 2 runs are under way")));
+        QVERIFY(!Runs().IsRunning());
+    }
+
+private:
+    std::vector<std::size_t> pictures_;
+};
+
+QTEST_MAIN(RunGoToTest)
+#include "RunGoToTest.moc"
