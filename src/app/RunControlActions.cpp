@@ -98,7 +98,7 @@ void RunControlActions::MakeGoToActions(QWidget& window, const Keys& keys) {
         action->setShortcuts(shortcuts);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, [owner, runs, slot] {
-            Control_Panel->ReportFailuresOf(*owner, [runs, slot] { slot(*runs); });
+            HandleFailures(owner, [runs, slot] { slot(*runs); });
         });
         window.addAction(action);
         return action;
@@ -130,7 +130,7 @@ void RunControlActions::AskForPicture(QWidget& window) {
     QWidget* const owner = &window;
     RunControl* const runs = &control_;
     connect(dialog, &QInputDialog::intValueSelected, this, [owner, runs](int picture) {
-        Control_Panel->ReportFailuresOf(*owner, [runs, picture] { runs->GoTo(picture); });
+        HandleFailures(owner, [runs, picture] { runs->GoTo(picture); });
     });
     // Window-modal and without a loop of its own: the paused run's wait goes on dispatching.
     dialog->open();

@@ -8,6 +8,7 @@
 // drives it as well as one that can: Begin, then Next until it says the run is over.
 
 #include "Geometry.h"
+#include "ProjectionChoice.h"
 
 #include <array>
 #include <cstdint>
@@ -100,7 +101,7 @@ private:
 
     // What the host's Setting stored at Begin, for a replay.
     struct SceneSetting {
-        uint8_t ProjectionKind = 0;
+        ProjectionChoice ProjectionKind = ProjectionChoice::Parallel;
         TPoint3D Eye;
         TPoint3D PlaneNormal;
         TPoint2D IPrime;
