@@ -1,6 +1,7 @@
 // The explanation of a run's arithmetic fault: RunFaultPoint finds where the run met it, in the
 // order the run takes its steps, and RunFaultAdvice words it. The first fault found, if it is of
-// the kind reported, is the cause.
+// the kind reported, is the cause. The cause's finders live here, apart from the value itself
+// (RunFaultCause.cpp), because the advice makes values and this calls the advice.
 
 #include "RunFaultCause.h"
 
@@ -97,10 +98,4 @@ std::optional<RunFaultCause::Report> RunFaultCause::OfCentralProjection(const TP
         const RunFaultCause cause = ProjectedAxesAdvice(*view, found);
         return Report{cause.Message(fault.what()), cause.Field};
     }
-}
-
-std::string RunFaultCause::Message(const std::string& faultText) const {
-    if (Explanation.empty())
-        return faultText;
-    return faultText + ". " + Explanation;
 }

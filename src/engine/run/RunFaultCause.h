@@ -15,6 +15,7 @@ struct RunFaultCause {
     std::string Explanation; // one or two sentences; empty when the cause is not known
     int Field = -1;          // the scene field to change first; -1 when none is named
 
+    // The finders are defined in RunFaultFinding.cpp, above the advice that words their results.
     // The cause of a fault of this kind that ended the run, read from where the run stopped
     // and from what it held then. Call it before anything else touches the run's engine or box.
     static RunFaultCause Of(FloatFaultKind kind, const AnimationRun& run);

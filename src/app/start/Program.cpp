@@ -11,6 +11,7 @@
 #include "PanelActions.h"
 #include "PanelFont.h"
 #include "PanelScene.h"
+#include "PanelSceneLink.h"
 #include "ProgramIcon.h"
 #include "ViewActions.h"
 
@@ -26,6 +27,7 @@ void CreateWindows() {
     // The panel keeps itself in Control_Panel; DestroyWindows deletes it.
     auto* panel = new TControl_Panel;
     QApplication::setFont(systemFont); // for the failure reports, tool tips and menus
+    new PanelSceneLink(*panel);
     // The windows' actions are objects of theirs, not controls: both forms stay as designed.
     auto* panelActions = new PanelActions(*panel);
     if (Draw3D != nullptr) {

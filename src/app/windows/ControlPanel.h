@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+class PanelSceneSource;
 class QLineEdit;
 class QTimer;
 class RunControl;
@@ -54,6 +55,9 @@ public:
     int RunDepth() const { return runDepth_; }
     // Pause, step and stop of the runs under way.
     RunControl& Runs() { return *runs_; }
+    // Where the panel's projection and the reading of its scene come from; set once, before any
+    // run, by whoever lays the scene over the panel.
+    void SetSceneSource(PanelSceneSource& source) { sceneSource_ = &source; }
     bool QuitRequested() const { return quitRequested_; }
     bool ExitRequested() const { return exitRequested_; }
 
@@ -76,6 +80,7 @@ private:
 
     std::array<QLineEdit*, SceneFieldCount> sceneFields_{};
     RunControl* runs_ = nullptr;
+    PanelSceneSource* sceneSource_ = nullptr;
     int runDepth_ = 0;
     bool quitRequested_ = false;
     bool exitRequested_ = false;

@@ -10,8 +10,7 @@
 #include "NumberText.h"
 #include "OnScreenPlace.h"
 #include "PanelFont.h"
-#include "PanelProjection.h"
-#include "PanelScene.h"
+#include "PanelSceneSource.h"
 #include "PanelTable.h"
 #include "PictureNarrator.h"
 #include "ProgramConstants.h"
@@ -134,7 +133,7 @@ FieldFailure TControl_Panel::CauseFailure(const RunFaultCause& cause, const std:
     if (cause.Field >= SceneFieldCount) {
         // The eye and the normal live in the projection dialog: it opens again at the field.
         const int field = cause.Field;
-        return FieldFailure([this, field] { ProjectionOf(*this).OpenDialog(field); }, message);
+        return FieldFailure([this, field] { sceneSource_->OpenProjectionField(field); }, message);
     }
     return FieldFailure(cause.Field >= 0 ? SceneFields()[static_cast<std::size_t>(cause.Field)] : nullptr,
                         message);
@@ -149,7 +148,7 @@ void TControl_Panel::ReportFailuresOf(QWidget& owner, const std::function<void()
 }
 
 void TControl_Panel::Setting() {
-    ProjectionOf(*this).Store(*Draw3D);
+    sceneSource_->StoreProjection(*Draw3D);
     Draw3D->IPrime.X = ReadSceneField(FirstProjectionField);
     Draw3D->IPrime.Y = ReadSceneField(FirstProjectionField + 1);
     Draw3D->JPrime.X = ReadSceneField(FirstProjectionField + 2);
@@ -197,7 +196,7 @@ void TControl_Panel::Movies() {
     // first: a refused "Start" leaves the picture, the box and a run under way as they were.
     bool readable = false;
     HandleFailures(this, [this, &readable] {
-        ReadPanelScene(*this); // in the run's order, so the same field is reported first
+        sceneSource_->CheckScene(); // in the run's order, so the same field is reported first
         readable = true;
     });
     if (!readable)

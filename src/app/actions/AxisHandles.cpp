@@ -12,7 +12,6 @@
 #include "PictureNarrator.h"
 #include "RasterView.h"
 #include "RunControl.h"
-#include "ViewActions.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -261,8 +260,9 @@ bool AxisHandles::KeyPressed(QKeyEvent& event) {
 
 void AxisHandles::Refuse(const QPoint& globalPlace) {
     refused_ = Refusal();
-    if (auto* actions = view_.findChild<ViewActions*>(QStringLiteral("ViewActions")))
-        actions->ShowMenu(globalPlace);
+    // The window's own menu, asked for as a right click asks for it, so the handles need not
+    // know who builds it.
+    emit view_.customContextMenuRequested(view_.mapFromGlobal(globalPlace));
     Announce(refused_);
 }
 

@@ -1,0 +1,10 @@
+// A run fault's cause as a report gives it. The value alone: RunFaultFinding.cpp finds the cause
+// and RunFaultAdvice words it.
+
+#include "RunFaultCause.h"
+
+std::string RunFaultCause::Message(const std::string& faultText) const {
+    if (Explanation.empty())
+        return faultText;
+    return faultText + ". " + Explanation;
+}
