@@ -164,9 +164,11 @@ private slots:
         QAction* isometric = PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"));
         QStringList entries;
         for (QAction* action : qobject_cast<QMenu*>(isometric->parent())->actions())
-            entries.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+            entries.append(action->isSeparator() ? QStringLiteral("—")
+                                                 : QString(action->text()).remove(QLatin1Char('&')));
+        // The texts without their mnemonics, which the menu gives its entries as it opens.
         QCOMPARE(entries, (QStringList{"Isometric", "Dimetric (DIN ISO 5456-3)", "Military", "Cavalier",
-                                       "Cabinet", "—", "&Undo standard view"}));
+                                       "Cabinet", "—", "Undo standard view"}));
         QVERIFY(!PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
                      ->isEnabled());
     }

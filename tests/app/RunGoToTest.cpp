@@ -36,7 +36,7 @@ void TriggerViewMenuItem(const QString& text) {
     QMenu* menu = Draw3D->findChild<ViewActions*>()->ShowMenu(Draw3D->mapToGlobal(QPoint(10, 10)));
     QAction* item = nullptr;
     for (QAction* action : menu->actions())
-        if (action->text() == text && action->isEnabled())
+        if (QString(action->text()).remove(QLatin1Char('&')) == text && action->isEnabled()) // its mnemonic aside
             item = action;
     menu->close();
     QVERIFY2(item != nullptr, qPrintable(text));

@@ -17,7 +17,7 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
     setObjectName(QStringLiteral("RunControlActions"));
     place_ = new QAction(this);
     place_->setEnabled(false);
-    // No mnemonics: the edit boxes' menus already give P, U, R and T to their own entries.
+    // Mnemonics are given as a menu opens, clear of the edit boxes' own entries.
     pause_ = new QAction(this);
     pause_->setShortcuts(keys.Pause);
     // Each answers within the panel's failure boundary, as every handler of the program does.
