@@ -1151,7 +1151,8 @@
     separator();
     // The scene's entries say what the view's menu says of them.
     item(menu, byId("OpenScene").textContent, "menuitem", () => byId("SceneFile").click());
-    item(menu, byId("SaveScene").textContent, "menuitem", saveScene);
+    item(menu, byId("SaveScene").textContent, "menuitem", withCharacters(saveScene));
+    item(menu, byId("Help").textContent, "menuitem", showHelp).setAttribute("aria-keyshortcuts", "F1");
     return menu;
   }
 
