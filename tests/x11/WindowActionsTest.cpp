@@ -152,9 +152,11 @@ void WindowActionsTest::panelMenuOpensByMouseAndKeyboard() {
     QVERIFY(input_->Key(QStringLiteral("Escape")));
     QVERIFY(screen_.WaitUntil([&] { return !OtherMappedWindow(); }, ReactionDeadline));
 
-    // The keyboard's path to an entry: Up reaches the last, Save scene as, whose dialog opens.
+    // The keyboard's path to an entry: Up reaches the last, Help, and once more Save scene as,
+    // whose dialog opens.
     QVERIFY(input_->Key(QStringLiteral("Menu")));
     QVERIFY(screen_.WaitUntil([&] { return OtherMappedWindow().has_value(); }, ReactionDeadline));
+    QVERIFY(input_->Key(QStringLiteral("Up")));
     QVERIFY(input_->Key(QStringLiteral("Up")));
     QVERIFY(input_->Key(QStringLiteral("Return")));
     std::optional<TopLevelWindow> dialog;
@@ -189,7 +191,9 @@ void WindowActionsTest::closedPanelComesBackFromTheView() {
         QVERIFY(input_->Click(OnView(QPoint(300, 200)), 3));
         QVERIFY2(screen_.WaitUntil([&] { return OtherMappedWindow().has_value(); }, ReactionDeadline),
                  qPrintable(vexlar_.Said()));
-        QVERIFY(input_->Key(QStringLiteral("Up"))); // from no entry, Up reaches the last
+        // From no entry, Up reaches the last, Help; past Axis names lies Show control panel.
+        for (int press = 0; press < 3; ++press)
+            QVERIFY(input_->Key(QStringLiteral("Up")));
         QVERIFY(input_->Key(QStringLiteral("Return")));
     } else {
         QVERIFY(input_->Key(how));
