@@ -132,17 +132,24 @@ void FullScreenTest::pictureFillsTheScreenAtTwiceItsSize() {
                      if (!view)
                          return false;
                      return fullScreen ? view->ClientArea == QRect(QPoint(0, 0), LargeScreen)
-                                       : view->ClientArea.width() == LargeScreen.width();
+                                       : view->ClientArea.width() == LargeScreen.width() &&
+                                             QRect(QPoint(0, 0), LargeScreen).contains(view->ClientArea);
                  },
                  ReactionDeadline),
              qPrintable(SeenView()));
     // Maximised, the title bar takes some of the height, and twice the picture still fits.
     QVERIFY2(view->ClientArea.height() >= 1000, qPrintable(SeenView()));
 
-    const Picture expected = Enlarged(exported, view->ClientArea.size(), 2);
+    // The window manager may still settle the window's place while the run goes on.
+    Picture expected;
     Picture shown;
     const bool showsTheRunsEnd = WaitForProgram(
         [&] {
+            view = View();
+            if (!view || view->ClientArea.width() < 2 * exported.Width ||
+                view->ClientArea.height() < 2 * exported.Height)
+                return false;
+            expected = Enlarged(exported, view->ClientArea.size(), 2);
             shown = screen_.Grab(view->ClientArea);
             return shown == expected;
         },

@@ -230,6 +230,13 @@ unsigned long X11Screen::FocusWindow() const {
 }
 
 Picture X11Screen::Grab(const QRect& area) const {
+    // A window the window manager is still moving or resizing may reach past the screen for a
+    // moment; the server refuses to read there, and the caller, which waits, asks again.
+    const QRect screen(0, 0, DisplayWidth(display_, DefaultScreen(display_)),
+                       DisplayHeight(display_, DefaultScreen(display_)));
+    if (area.isEmpty() || !screen.contains(area))
+        return {};
+    const IgnoredErrors ignored(display_);
     XImage* image = XGetImage(display_, root_, area.x(), area.y(), unsigned(area.width()),
                               unsigned(area.height()), AllPlanes, ZPixmap);
     if (image == nullptr)
