@@ -1,10 +1,10 @@
-# What the browser's build links instead of the system's libraries: giflib and zlib compiled
-# from their Debian sources (scripts/fetch-debian-source), and the header-only fast_float and
-# {fmt} from the machine's own headers, alone, since the rest of /usr/include is the host's.
+# What the browser's build links instead of the system's libraries: giflib compiled from its
+# Debian source (scripts/fetch-debian-source), and the header-only fast_float and {fmt} from the
+# machine's own headers, alone, since the rest of /usr/include is the host's. The page inflates
+# the character table with the browser's own zlib.
 set(VEXLAR_GIFLIB_SOURCE "" CACHE PATH "giflib's unpacked Debian source")
-set(VEXLAR_ZLIB_SOURCE "" CACHE PATH "zlib's unpacked Debian source")
-if(NOT VEXLAR_GIFLIB_SOURCE OR NOT VEXLAR_ZLIB_SOURCE)
-    message(FATAL_ERROR "The browser's build needs VEXLAR_GIFLIB_SOURCE and VEXLAR_ZLIB_SOURCE; make web sets them")
+if(NOT VEXLAR_GIFLIB_SOURCE)
+    message(FATAL_ERROR "The browser's build needs VEXLAR_GIFLIB_SOURCE; make web sets it")
 endif()
 enable_language(C)
 
@@ -19,15 +19,6 @@ target_include_directories(fmt::fmt-header-only SYSTEM INTERFACE ${host_headers}
 target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1)
 
 # Other people's code builds with its own warnings, not ours.
-add_library(vexlar_zlib STATIC)
-target_sources(vexlar_zlib PRIVATE
-    ${VEXLAR_ZLIB_SOURCE}/adler32.c ${VEXLAR_ZLIB_SOURCE}/crc32.c ${VEXLAR_ZLIB_SOURCE}/inffast.c
-    ${VEXLAR_ZLIB_SOURCE}/inflate.c ${VEXLAR_ZLIB_SOURCE}/inftrees.c ${VEXLAR_ZLIB_SOURCE}/uncompr.c
-    ${VEXLAR_ZLIB_SOURCE}/zutil.c)
-target_include_directories(vexlar_zlib SYSTEM PUBLIC ${VEXLAR_ZLIB_SOURCE})
-target_compile_options(vexlar_zlib PRIVATE -w)
-add_library(ZLIB::ZLIB ALIAS vexlar_zlib)
-
 add_library(vexlar_giflib STATIC)
 target_sources(vexlar_giflib PRIVATE
     ${VEXLAR_GIFLIB_SOURCE}/egif_lib.c ${VEXLAR_GIFLIB_SOURCE}/gif_hash.c ${VEXLAR_GIFLIB_SOURCE}/gifalloc.c

@@ -1,7 +1,7 @@
 // Writes the character table for builds without ICU: every code point's facts and name as this
 // machine's ICU gives them, as ranges of code points that share their facts and the way their
-// names are made, deflated into a C++ source file, or into a file of its own that an engine
-// installs at run time (the table's size before deflating, 4 bytes little-endian, then the table).
+// names are made, deflated into a C++ source file, or into a file of its own (the deflated table
+// alone, a zlib stream) that the page inflates and installs at run time.
 //
 //     MakeCharacterTable OUTPUT.cpp
 //     MakeCharacterTable --file OUTPUT
@@ -111,9 +111,7 @@ int main(int argc, char** argv) {
 
     std::ofstream out(output, std::ios::binary);
     if (asFile) {
-        std::string size;
-        WriteWord(size, static_cast<uint32_t>(raw.size()));
-        out << size << deflated;
+        out << deflated;
     } else {
         out << "// Made by tools/MakeCharacterTable from this machine's ICU: " << ranges.size() << " ranges, "
             << texts.size() << " texts.\n#include \"CharacterTableData.h\"\n\n"

@@ -1,8 +1,6 @@
-// Reading the deflated character table: zlib inflates it once.
+// Reading the character table's bytes.
 
 #include "CharacterTable.h"
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -20,12 +18,9 @@ constexpr std::size_t RangeBytes = 10;
 
 } // namespace
 
-CharacterTable::CharacterTable(const unsigned char* deflated, std::size_t deflatedSize, std::size_t rawSize) {
-    std::string raw(rawSize, '\0');
-    uLongf length = static_cast<uLongf>(rawSize);
-    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &length, deflated,
-                   static_cast<uLong>(deflatedSize)) != Z_OK ||
-        length != rawSize || rawSize < 8)
+CharacterTable::CharacterTable(std::string raw) {
+    const std::size_t rawSize = raw.size();
+    if (rawSize < 8)
         throw std::runtime_error("the character table is damaged");
     const uint32_t rangeCount = ReadWord(raw, 0);
     const uint32_t textCount = ReadWord(raw, 4);

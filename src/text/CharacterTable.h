@@ -1,8 +1,9 @@
 #pragma once
 // The character facts as a table, for an engine built without ICU. tools/MakeCharacterTable
 // writes the table from ICU's answers, deflated; this reads it back. The table is either built
-// into the engine or, in the page's engine, a file of its own that the page loads once its first
-// picture is shown, since only a report that quotes typed text needs it.
+// into the engine, inflated here by zlib, or, in the page's engine, a file of its own that the
+// page loads once its first picture is shown, since only a report that quotes typed text needs
+// it, and inflates with the browser's own zlib.
 //
 // The table, before deflating, in little-endian order: the number of ranges (4 bytes) and of
 // texts (4 bytes); each range as its first code point (4 bytes), its facts (1 byte: 1 wide,
@@ -31,8 +32,12 @@ public:
         uint32_t Text;
     };
 
-    // Throws std::runtime_error when the bytes are not such a table.
-    CharacterTable(const unsigned char* deflated, std::size_t deflatedSize, std::size_t rawSize);
+    // The table from its bytes, as they are before deflating. Throws std::runtime_error when
+    // they are not such a table.
+    explicit CharacterTable(std::string raw);
+    // The bytes of a deflated table (a zlib stream) of the given size before deflating
+    // (CharacterTableInflate.cpp). Throws std::runtime_error when they do not inflate to it.
+    static std::string Inflated(const unsigned char* deflated, std::size_t deflatedSize, std::size_t rawSize);
     // Its texts are views into its own bytes.
     CharacterTable(const CharacterTable&) = delete;
     CharacterTable& operator=(const CharacterTable&) = delete;
@@ -42,11 +47,10 @@ public:
     // The table this engine answers from: the built-in one, or the one installed from its file
     // (CharacterTableLoaded.cpp), which must be installed before any character is asked about.
     static const CharacterTable& InUse();
-    // For an engine whose table is a file of its own: the file as MakeCharacterTable --file
-    // writes it, the table's size before deflating (4 bytes, little-endian), then the deflated
-    // table. Throws std::runtime_error when the bytes are not such a file; an installed table
-    // stays.
-    static void Install(std::string_view file);
+    // For an engine whose table is a file of its own: the table's bytes, once the page has
+    // inflated the file MakeCharacterTable --file writes (the deflated table, a zlib stream).
+    // Throws std::runtime_error when they are not such a table; an installed table stays.
+    static void Install(std::string_view bytes);
     static bool IsInstalled();
 
     bool Has(char32_t character, Facts facts) const { return (RangeOf(character).Facts & facts) != 0; }

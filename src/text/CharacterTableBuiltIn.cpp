@@ -5,8 +5,8 @@
 #include "CharacterTableData.h"
 
 const CharacterTable& CharacterTable::BuiltIn() {
-    static const CharacterTable table(CharacterTableDeflated, CharacterTableDeflatedSize,
-                                      CharacterTableRawSize);
+    static const CharacterTable table(
+        Inflated(CharacterTableDeflated, CharacterTableDeflatedSize, CharacterTableRawSize));
     return table;
 }
 

@@ -12,19 +12,11 @@ std::unique_ptr<const CharacterTable>& Installed() {
     return table;
 }
 
-constexpr std::size_t SizeBytes = 4;
-
 } // namespace
 
-void CharacterTable::Install(std::string_view file) {
-    if (file.size() < SizeBytes)
-        throw std::runtime_error("the character table is damaged");
-    std::size_t rawSize = 0;
-    for (std::size_t at = 0; at < SizeBytes; ++at)
-        rawSize |= std::size_t(uint8_t(file[at])) << (8 * at);
-    const auto* deflated = reinterpret_cast<const unsigned char*>(file.data()) + SizeBytes;
-    // Read whole before it is taken, so a damaged file leaves the table that was there.
-    auto table = std::make_unique<const CharacterTable>(deflated, file.size() - SizeBytes, rawSize);
+void CharacterTable::Install(std::string_view bytes) {
+    // Read whole before it is taken, so a damaged table leaves the one that was there.
+    auto table = std::make_unique<const CharacterTable>(std::string(bytes));
     Installed() = std::move(table);
 }
 

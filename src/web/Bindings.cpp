@@ -216,9 +216,10 @@ bool HoldsSceneLink(const std::string& fragment) {
     return SceneLink::HoldsScene(fragment);
 }
 
-// The character table's file, which the page loads after its first picture; a damaged one throws.
-void InstallCharacterTable(const std::string& file) {
-    CharacterTable::Install(file);
+// The character table, which the page loads after its first picture and inflates; a damaged one
+// throws.
+void InstallCharacterTable(const std::string& table) {
+    CharacterTable::Install(table);
 }
 
 // ---- The projection menu, its dialog and the standard views ----

@@ -583,7 +583,8 @@
         .then((response) => {
           if (!response.ok)
             throw new Error(`${CHARACTER_TABLE}: ${response.status} ${response.statusText}`);
-          return response.arrayBuffer();
+          // The file is the deflated table; the browser's own zlib inflates it.
+          return new Response(response.body.pipeThrough(new DecompressionStream("deflate"))).arrayBuffer();
         })
         .then((bytes) => {
           module.installCharacterTable(new Uint8Array(bytes));

@@ -48,17 +48,33 @@ private slots:
         QCOMPARE(QString::fromStdString(CharacterTable::BuiltIn().Name(char32_t(character))), name);
     }
 
+    // A damaged deflated table does not inflate; a damaged inflated one, as the page hands
+    // over what the browser inflated, is not read.
     void damagedTablesAreRefused_data() {
+        QTest::addColumn<bool>("deflated");
         QTest::addColumn<int>("keptBytes");
-        QTest::newRow("empty") << 0;
-        QTest::newRow("cut short") << int(CharacterTableDeflatedSize / 2);
-        QTest::newRow("all but its last byte") << int(CharacterTableDeflatedSize - 1);
+        const int raw = int(CharacterTableRawSize);
+        const int deflated = int(CharacterTableDeflatedSize);
+        QTest::newRow("deflated, empty") << true << 0;
+        QTest::newRow("deflated, cut short") << true << deflated / 2;
+        QTest::newRow("deflated, all but its last byte") << true << deflated - 1;
+        QTest::newRow("inflated, empty") << false << 0;
+        QTest::newRow("inflated, its counts alone") << false << 8;
+        QTest::newRow("inflated, cut short") << false << raw / 2;
+        QTest::newRow("inflated, all but its last byte") << false << raw - 1;
     }
     void damagedTablesAreRefused() {
+        QFETCH(bool, deflated);
         QFETCH(int, keptBytes);
-        const std::vector<unsigned char> bytes(CharacterTableDeflated, CharacterTableDeflated + keptBytes);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 CharacterTable(bytes.data(), bytes.size(), CharacterTableRawSize));
+        if (deflated) {
+            const std::vector<unsigned char> bytes(CharacterTableDeflated, CharacterTableDeflated + keptBytes);
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                     CharacterTable::Inflated(bytes.data(), bytes.size(), CharacterTableRawSize));
+        } else {
+            const std::string whole = CharacterTable::Inflated(CharacterTableDeflated, CharacterTableDeflatedSize,
+                                                               CharacterTableRawSize);
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, CharacterTable(whole.substr(0, std::size_t(keptBytes))));
+        }
     }
 };
 

@@ -6,7 +6,10 @@ only when a test calls tick(), so a test never waits for time to pass."""
 
 import base64
 import functools
+import gzip
 import http.server
+import io
+import pathlib
 import shutil
 import tempfile
 import threading
@@ -47,11 +50,31 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class SiteServer:
-    """The site folder served by Python's http.server on a free loopback port, in a thread."""
+class _CompressingHandler(_QuietHandler):
+    """Sends each file gzip -9 compressed to a browser that accepts it, as a static host that
+    compresses does; nothing is cached between requests."""
 
-    def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=str(folder))
+    def send_head(self):
+        path = pathlib.Path(self.translate_path(self.path))
+        if path.is_dir():
+            path = path / "index.html"
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not path.is_file():
+            return super().send_head()
+        body = gzip.compress(path.read_bytes(), compresslevel=9, mtime=0)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(str(path)))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        return io.BytesIO(body)
+
+
+class SiteServer:
+    """The site folder served by Python's http.server on a free loopback port, in a thread;
+    compressed, it sends what a compressing static host sends."""
+
+    def __init__(self, folder, compressed=False):
+        handler = functools.partial(_CompressingHandler if compressed else _QuietHandler, directory=str(folder))
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
