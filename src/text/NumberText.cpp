@@ -6,6 +6,7 @@
 #include "Arithmetic.h"
 
 #include <fast_float/fast_float.h>
+#include <fmt/compile.h>
 #include <fmt/format.h>
 
 #include <cassert>
@@ -210,7 +211,7 @@ struct ShortestDigits {
 
 ShortestDigits ShortestDigitsOf(double magnitude) {
     // {fmt} writes the shortest digits, in fixed or in exponent form; both are read back here.
-    const std::string text = fmt::format("{}", magnitude);
+    const std::string text = fmt::format(FMT_COMPILE("{}"), magnitude);
     ShortestDigits shortest;
     int point = 0;
     bool pointSeen = false;
@@ -245,7 +246,7 @@ ShortestDigits ShortestDigitsOf(double magnitude) {
 
 std::string ShortestText(double value) {
     if (value == 0.0 || !std::isfinite(value))
-        return fmt::format("{}", value);
+        return fmt::format(FMT_COMPILE("{}"), value);
     const std::string sign = std::signbit(value) ? "-" : "";
     const ShortestDigits shortest = ShortestDigitsOf(std::fabs(value));
     const std::string& digits = shortest.Digits;
@@ -257,13 +258,13 @@ std::string ShortestText(double value) {
     std::string scientific = digits.substr(0, 1);
     if (count > 1)
         scientific += "." + digits.substr(1);
-    scientific += fmt::format("e{}{:02}", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    scientific += fmt::format(FMT_COMPILE("e{}{:02}"), exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
 
     // The fixed form. A whole number is written with all its digits, exactly, as the closest
     // text of that length.
     std::string fixed;
     if (point >= count)
-        fixed = fmt::format("{:.0f}", std::fabs(value));
+        fixed = fmt::format(FMT_COMPILE("{:.0f}"), std::fabs(value));
     else if (point > 0)
         fixed = digits.substr(0, static_cast<std::size_t>(point)) + "." +
                 digits.substr(static_cast<std::size_t>(point));
@@ -275,5 +276,5 @@ std::string ShortestText(double value) {
 }
 
 std::string RoundedText(double value, int figures) {
-    return fmt::format("{:.{}g}", value, figures);
+    return fmt::format(FMT_COMPILE("{:.{}g}"), value, figures);
 }
