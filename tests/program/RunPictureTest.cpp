@@ -139,6 +139,44 @@ private slots:
         QVERIFY(paused.box == reference.box);
     }
 
+    // A picture the run never shows, since a fault ends it before, is not gone to: the replay
+    // meets the fault, and the paused run stays where it was, picture, raster, box and stage.
+    void aPicturePastAFaultLeavesTheRunWhereItWas() {
+        Scene scene = Scene::Initial();
+        scene.Texts[1] = "171798668"; // the shift takes the box out of reach part way
+        SceneNumbers numbers;
+        QVERIFY(!ReadSceneNumbers(scene, numbers));
+        Uninterrupted reference(numbers);
+        QVERIFY_THROWS_EXCEPTION(FloatFault, reference.To(AnimationRun::Pictures));
+        const int lastShown = reference.picture;
+        QVERIFY(lastShown > 3);
+
+        Run paused(numbers);
+        paused.Tick();
+        QVERIFY(paused.controls.Pause());
+        QCOMPARE(paused.controls.Place().Picture, 2);
+        paused.controls.TakeAnnouncement();
+        Run untouched(numbers);
+        untouched.Tick();
+
+        QVERIFY(!paused.controls.GoTo(lastShown + 1));
+        QVERIFY(!paused.controls.GoToLast());
+        QCOMPARE(QString::fromStdString(paused.controls.TakeAnnouncement()),
+                 QStringLiteral("The run stops at a fault before picture %1").arg(RunControls::LastPicture));
+        QVERIFY(paused.controls.IsPaused());
+        QCOMPARE(paused.controls.Place().Picture, 2);
+        QVERIFY(paused.SamePicture(untouched));
+        QVERIFY(paused.box == untouched.box);
+        QVERIFY(paused.run.Stage() == untouched.run.Stage());
+
+        // The last picture before the fault is reached, as a run that never paused shows it.
+        QVERIFY(paused.controls.GoTo(lastShown));
+        Uninterrupted before(numbers);
+        before.To(lastShown);
+        QVERIFY(paused.SamePicture(before));
+        QVERIFY(paused.box == before.box);
+    }
+
     // The moves keep to the run's pictures and to a paused run on its own.
     void movesNeedASinglePausedRunAndAPictureOfIt() {
         const SceneNumbers initial = InitialNumbers();
