@@ -110,3 +110,5 @@ int LabelPixelSizeOf(std::string_view labelWidget);
 // give: a window manager's frame inside the panel's fixed outer size leaves the client area 259
 // pixels high under openbox, and 251 under Wayland's decorations drawn by the client.
 inline constexpr PanelRect ProjectionLineRect{7, 127, 353, 13};
+// Its letters' pixel height: small, as the labels at the top right are.
+inline constexpr int ProjectionLinePixelSize = 9;

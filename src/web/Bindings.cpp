@@ -530,6 +530,7 @@ val ProjectionLinePlace() {
     rect.set("top", ::ProjectionLineRect.Top);
     rect.set("width", ::ProjectionLineRect.Width);
     rect.set("height", ::ProjectionLineRect.Height);
+    rect.set("pixelSize", ::ProjectionLinePixelSize);
     return rect;
 }
 

@@ -688,6 +688,7 @@
         top: `${place.top}px`,
         width: `${place.width}px`,
         height: `${place.height}px`,
+        fontSize: `${place.pixelSize}px`,
       });
       // After the speed bar, where a reader coming from the panel's controls meets it.
       byId("TControl_Panel").append(line);

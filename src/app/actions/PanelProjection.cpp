@@ -70,7 +70,7 @@ void PanelProjection::ShowLine() {
     }
     // Typed texts can be long: the line is cut with an ellipsis, and says it all to a tool tip and
     // a screen reader.
-    line_->setFont(FittingPanelFont(9, text, LineGeometry.width()));
+    line_->setFont(FittingPanelFont(ProjectionLinePixelSize, text, LineGeometry.width()));
     line_->setText(line_->fontMetrics().elidedText(text, Qt::ElideMiddle, LineGeometry.width()));
     line_->setToolTip(text);
     line_->setAccessibleName(text);
