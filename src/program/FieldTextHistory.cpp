@@ -4,46 +4,53 @@
 
 #include <algorithm>
 
-void FieldTextHistory::Record(Step before) {
+void FieldTextHistory::Record(Step before, std::string undoName) {
     if (before.empty())
         return;
-    steps_.push_back(std::move(before));
+    steps_.push_back({std::move(before), std::move(undoName)});
     undone_.clear();
 }
 
 bool FieldTextHistory::CanUndo(int field) const {
-    return !steps_.empty() && std::any_of(steps_.back().begin(), steps_.back().end(),
+    return !steps_.empty() && std::any_of(steps_.back().Texts.begin(), steps_.back().Texts.end(),
                                           [field](const FieldText& text) { return text.Field == field; });
+}
+
+const std::string& FieldTextHistory::UndoName() const {
+    static const std::string none;
+    return steps_.empty() ? none : steps_.back().UndoName;
 }
 
 FieldTextHistory::Step FieldTextHistory::Undo() {
     if (steps_.empty())
         return {};
-    Step latest = std::move(steps_.back());
+    Step latest = std::move(steps_.back().Texts);
     steps_.pop_back();
     return latest;
 }
 
-FieldTextHistory::Step FieldTextHistory::Now(const Step& step,
+FieldTextHistory::Kept FieldTextHistory::Now(const Kept& kept,
                                              const std::function<std::string(int field)>& textNow) {
-    Step now;
-    for (const FieldText& text : step)
-        now.push_back({text.Field, textNow(text.Field)});
+    Kept now{{}, kept.UndoName};
+    for (const FieldText& text : kept.Texts)
+        now.Texts.push_back({text.Field, textNow(text.Field)});
     return now;
 }
 
 FieldTextHistory::Step FieldTextHistory::Undo(const std::function<std::string(int field)>& textNow) {
-    Step latest = Undo();
-    if (!latest.empty())
-        undone_.push_back(Now(latest, textNow));
-    return latest;
+    if (steps_.empty())
+        return {};
+    Kept latest = std::move(steps_.back());
+    steps_.pop_back();
+    undone_.push_back(Now(latest, textNow));
+    return std::move(latest.Texts);
 }
 
 FieldTextHistory::Step FieldTextHistory::Redo(const std::function<std::string(int field)>& textNow) {
     if (undone_.empty())
         return {};
-    Step latest = std::move(undone_.back());
+    Kept latest = std::move(undone_.back());
     undone_.pop_back();
     steps_.push_back(Now(latest, textNow));
-    return latest;
+    return std::move(latest.Texts);
 }

@@ -4,8 +4,9 @@
 // before, so one undo puts all of them back together. Typing is not recorded here; a face's edit
 // box undoes its own typing first, and comes here when it has nothing left to undo.
 //
-// Use: before the program sets fields, Record their present texts; to undo, take Undo() and
-// put each text back into its field. Fields are numbered as a scene numbers them (SceneFieldName).
+// Use: before the program sets fields, Record their present texts, with the name a menu gives the
+// step's undo; to undo, take Undo() and put each text back into its field. Fields are numbered as
+// a scene numbers them (SceneFieldName).
 
 #include <functional>
 #include <string>
@@ -20,13 +21,15 @@ public:
     };
     using Step = std::vector<FieldText>;
 
-    // Keeps the texts the fields hold now, just before the program changes them. An empty step
-    // is not kept.
-    void Record(Step before);
+    // Keeps the texts the fields hold now, just before the program changes them, and what
+    // undoing them is called ("&Undo standard view"). An empty step is not kept.
+    void Record(Step before, std::string undoName = {});
     // Whether a step is there to undo, and whether the latest one covers the field, so that an
     // undo asked for in that field's box undoes it.
     bool CanUndo() const { return !steps_.empty(); }
     bool CanUndo(int field) const;
+    // What undoing the latest step is called, as Record was told; empty when there is none.
+    const std::string& UndoName() const;
     // Takes the latest step off the history: the texts to put back. Empty when there is none.
     Step Undo();
     // Forgets every step, as when a whole scene is opened over the fields.
@@ -44,8 +47,12 @@ public:
     Step Redo(const std::function<std::string(int field)>& textNow);
 
 private:
-    static Step Now(const Step& step, const std::function<std::string(int field)>& textNow);
+    struct Kept {
+        Step Texts;
+        std::string UndoName;
+    };
+    static Kept Now(const Kept& kept, const std::function<std::string(int field)>& textNow);
 
-    std::vector<Step> steps_;
-    std::vector<Step> undone_;
+    std::vector<Kept> steps_;
+    std::vector<Kept> undone_;
 };

@@ -18,7 +18,9 @@ inline constexpr std::array<KindEntry, 3> Kinds{{{"&Parallel", ProjectionChoice:
                                                  {"&Central…", ProjectionChoice::Central},
                                                  {"&Sphere…", ProjectionChoice::Sphere}}};
 inline constexpr const char* StandardViews = "Standard &views";
-// Last in the standard views, after a line; Ctrl+Z in i', j' or k' does the same.
+// Last in the standard views, after a line; Ctrl+Z in i', j' or k' does the same. It names the
+// latest change the program made to i', j' and k': a standard view, or a drag of an axis end.
 inline constexpr const char* UndoStandardView = "&Undo standard view";
+inline constexpr const char* UndoAxisDrag = "&Undo axis drag";
 
 } // namespace ProjectionMenu

@@ -2,6 +2,8 @@
 
 #include "ProjectionState.h"
 
+#include "ProjectionMenu.h"
+
 #include <cassert>
 
 void ProjectionState::Choose(const SceneProjection& projection) {
@@ -39,7 +41,7 @@ const ProjectionState::ImageTexts& ProjectionState::ChooseStandardView(std::size
     FieldTextHistory::Step kept;
     for (std::size_t index = 0; index < before.size(); ++index)
         kept.push_back({FirstImageField + static_cast<int>(index), before[index]});
-    history_.Record(std::move(kept));
+    history_.Record(std::move(kept), ProjectionMenu::UndoStandardView);
     ChooseParallel();
     return views_[view].Texts;
 }
@@ -50,5 +52,9 @@ void ProjectionState::RecordImageTexts(const ImageTexts& before, const ImageText
     FieldTextHistory::Step kept;
     for (std::size_t index = 0; index < before.size(); ++index)
         kept.push_back({FirstImageField + static_cast<int>(index), before[index]});
-    history_.Record(std::move(kept));
+    history_.Record(std::move(kept), ProjectionMenu::UndoAxisDrag);
+}
+
+std::string ProjectionState::UndoEntry() const {
+    return history_.CanUndo() ? history_.UndoName() : ProjectionMenu::UndoStandardView;
 }

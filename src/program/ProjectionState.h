@@ -40,12 +40,15 @@ public:
     // Chooses a standard view over the fields' present texts, which the history keeps for one
     // undo; returns the texts to show. The projection becomes parallel.
     const ImageTexts& ChooseStandardView(std::size_t view, const ImageTexts& before);
-    // Keeps the texts i', j' and k' held before the program changed them otherwise, as a drag of
-    // an axis end does: one step of the same undo. Unchanged texts make no step.
+    // Keeps the texts i', j' and k' held before a drag of an axis end changed them: one step of
+    // the same undo. Unchanged texts make no step.
     void RecordImageTexts(const ImageTexts& before, const ImageTexts& after);
-    // The undo of standard views; a face puts back the texts Undo() returns.
+    // The undo of standard views and drags; a face puts back the texts Undo() returns.
     FieldTextHistory& History() { return history_; }
     const FieldTextHistory& History() const { return history_; }
+    // The menu's undo entry, named for what it undoes: "&Undo standard view" or "&Undo axis
+    // drag"; the standard view's name when there is nothing to undo.
+    std::string UndoEntry() const;
 
 private:
     SceneProjection current_;

@@ -252,7 +252,6 @@ val ProjectionMenuTexts() {
     }
     menu.set("kinds", kinds);
     menu.set("standardViews", std::string(ProjectionMenu::StandardViews));
-    menu.set("undoStandardView", std::string(ProjectionMenu::UndoStandardView));
     menu.set("firstImageField", ProjectionState::FirstImageField);
     return menu;
 }
@@ -474,6 +473,7 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("redoFieldTexts", &RedoFieldTexts)
         .function("canRedoFieldTexts", &CanRedoFieldTexts)
         .function("canUndoStandardView", &CanUndoStandardView)
+        .function("undoEntry", &WebProgram::UndoEntry)
         .class_function("projectionMenu", &ProjectionMenuTexts)
         .function("axisRefusal", &WebProgram::AxisRefusal)
         .function("axisEndNear", &AxisEndNear)

@@ -114,6 +114,8 @@ public:
         return projection_.ChooseStandardView(view, before);
     }
     FieldTextHistory& StandardViewHistory() { return projection_.History(); }
+    // The menu's undo entry, named for the latest standard view or drag it undoes.
+    std::string UndoEntry() const { return projection_.UndoEntry(); }
 
     // The axes under the hand, as the desktop's view window has them: why the ends stay put now
     // (empty when they move), the axis whose end is near a pixel (-1 for none), and the drag,

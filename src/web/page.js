@@ -1146,7 +1146,7 @@
     program.standardViews().forEach((name, view) => {
       item(views, name, "menuitem", () => chooseStandardView(view));
     });
-    const undo = item(views, texts.undoStandardView, "menuitem", undoStandardView);
+    const undo = item(views, program.undoEntry(), "menuitem", undoStandardView);
     undo.setAttribute("aria-keyshortcuts", "Control+Z");
     if (!program.canUndoStandardView(-1))
       undo.setAttribute("aria-disabled", "true");

@@ -6,12 +6,14 @@
 
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
+#include "PanelActions.h"
 #include "Program.h"
 #include "ViewEngine.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -26,6 +28,19 @@
 inline void CreateWindowsPacedByTest() {
     CreateWindows();
     Control_Panel->Timer1->stop();
+}
+
+// The entry of a submenu of the panel's context menu, as the menu shows it when it opens, found
+// by the texts the user reads (the mnemonics' "&" left out).
+inline QAction* PanelEntry(const QString& submenu, const QString& entry) {
+    auto* actions = Control_Panel->findChild<PanelActions*>();
+    QMenu* menu = actions->ShowMenu(*Control_Panel, Control_Panel->mapToGlobal(QPoint(20, 12)));
+    for (QAction* action : menu->actions())
+        if (action->menu() != nullptr && action->text() == submenu)
+            for (QAction* inner : action->menu()->actions())
+                if (QString(inner->text()).remove(QLatin1Char('&')) == QString(entry).remove(QLatin1Char('&')))
+                    return inner;
+    return nullptr;
 }
 
 // Runs an action from the event loop, the way a user's click arrives during a run's wait. A

@@ -141,6 +141,11 @@ private slots:
         DragWithPointer({150, 350}, {100, 400});
         const QStringList dragged = VectorTexts();
         QCOMPARE(dragged.mid(0, 2), (QStringList{"-0.6", "-0.6"}));
+        // The panel's menu names what its undo takes back.
+        QAction* undo = PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Undo axis drag"));
+        QVERIFY(undo != nullptr && undo->isEnabled());
+        while (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
         Draw3D->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Draw3D));
         QTest::keyClick(Draw3D->Image, Qt::Key_Z, Qt::ControlModifier);

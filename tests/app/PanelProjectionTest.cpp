@@ -19,23 +19,6 @@
 #include <algorithm>
 #include <map>
 
-namespace {
-
-// The entry of a submenu of the panel's context menu, found by the texts the user reads.
-QAction* PanelEntry(const QString& submenu, const QString& entry) {
-    auto* actions = Control_Panel->findChild<PanelActions*>();
-    QMenu* menu = actions->ShowMenu(*Control_Panel, Control_Panel->mapToGlobal(QPoint(20, 12)));
-    for (QAction* action : menu->actions())
-        if (action->menu() != nullptr && action->text() == submenu)
-            for (QAction* inner : action->menu()->actions())
-                if (QString(inner->text()).remove(QLatin1Char('&')) ==
-                    QString(entry).remove(QLatin1Char('&')))
-                    return inner;
-    return nullptr;
-}
-
-} // namespace
-
 class PanelProjectionTest : public QObject {
     Q_OBJECT
 

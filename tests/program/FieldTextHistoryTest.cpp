@@ -29,19 +29,22 @@ private slots:
         QVERIFY(history.Undo().empty());
         const auto view = StepOf({{24, "-0.4"}, {25, "-0.4"}, {26, "1"}, {27, "0"}, {28, "0"}, {29, "1"}});
         const auto drag = StepOf({{26, "0.8660254037844386"}, {27, "-0.5"}});
-        history.Record(view);
-        history.Record({}); // nothing changed: no step to undo
-        history.Record(drag);
+        history.Record(view, "&Undo standard view");
+        history.Record({}, "&Undo axis drag"); // nothing changed: no step to undo
+        history.Record(drag, "&Undo axis drag");
 
-        // Only the latest step's fields undo from their box.
+        // Only the latest step's fields undo from their box; the latest step names the undo.
         QVERIFY(history.CanUndo(26));
         QVERIFY(!history.CanUndo(24));
+        QCOMPARE(history.UndoName(), std::string("&Undo axis drag"));
         QVERIFY(history.Undo() == drag);
         QVERIFY(history.CanUndo(24));
         QVERIFY(!history.CanUndo(0));
+        QCOMPARE(history.UndoName(), std::string("&Undo standard view"));
         QVERIFY(history.Undo() == view);
         QVERIFY(!history.CanUndo());
         QVERIFY(!history.CanUndo(24));
+        QVERIFY(history.UndoName().empty());
         QVERIFY(history.Undo().empty());
     }
 
@@ -55,13 +58,14 @@ private slots:
                 fields[text.Field] = text.Text;
         };
         FieldTextHistory history;
-        history.Record(StepOf({{24, "-0.4"}, {25, "-0.4"}}));
+        history.Record(StepOf({{24, "-0.4"}, {25, "-0.4"}}), "&Undo axis drag");
         QVERIFY(!history.CanRedo());
         put(history.Undo(textNow));
         QCOMPARE(fields[24], std::string("-0.4"));
         QVERIFY(history.CanRedo() && !history.CanUndo());
         put(history.Redo(textNow));
         QCOMPARE(fields[24], std::string("-0.6"));
+        QCOMPARE(history.UndoName(), std::string("&Undo axis drag")); // the step keeps its name
         QVERIFY(!history.CanRedo());
         put(history.Undo(textNow));
         QCOMPARE(fields[25], std::string("-0.4"));

@@ -58,14 +58,21 @@ private slots:
         QVERIFY(!state.History().CanUndo());
 
         dragged[0] = dragged[1] = "-0.6";
+        state.ChooseStandardView(0, typed);
+        QCOMPARE(state.UndoEntry(), std::string("&Undo standard view"));
         state.RecordImageTexts(typed, dragged);
+        // The menu's undo says what it takes back.
+        QCOMPARE(state.UndoEntry(), std::string("&Undo axis drag"));
         const FieldTextHistory::Step back = state.History().Undo();
         QCOMPARE(back.size(), typed.size());
         for (std::size_t index = 0; index < back.size(); ++index) {
             QCOMPARE(back[index].Field, ProjectionState::FirstImageField + static_cast<int>(index));
             QCOMPARE(back[index].Text, typed[index]);
         }
+        QCOMPARE(state.UndoEntry(), std::string("&Undo standard view"));
+        state.History().Undo();
         QVERIFY(!state.History().CanUndo());
+        QCOMPARE(state.UndoEntry(), std::string("&Undo standard view")); // shown, but disabled
     }
 
     void dialogsOpenWithTheCurrentOrTheExample() {

@@ -88,6 +88,10 @@ class AxesTest(PageTestCase):
         page.type_scene(typed)
         self.drag(page, "mouse")
         self.assertEqual(page.field_texts(), dragged)
+        # The panel's menu names what its undo takes back.
+        entry = page.panel_menu_entry("Undo axis drag")
+        self.assertIsNone(entry.get_attribute("aria-disabled"))
+        ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
         # i', x was typed into and then set by the drag: its Ctrl+Z reaches the drag's undo.
         for where, redo in (
             ("EditI1", (Keys.CONTROL, Keys.SHIFT, "z")),

@@ -2,8 +2,6 @@
 desktop's export of the same scene draws, a fault caused by the eye hands the eye back in the
 dialog, and a standard view is undone in one step."""
 
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import scenes
@@ -14,22 +12,9 @@ EYE_X = 34  # the eye's fields follow the panel's 34, then the normal's
 PICTURES = (1, 60, 334)
 
 
-def open_panel_menu(page):
-    ActionChains(page.driver).context_click(page.element("Start_Button")).perform()
-
-
-def menu_entry(page, text):
-    """The panel menu's entry that reads text, the menu opened first."""
-    open_panel_menu(page)
-    for entry in page.driver.find_elements(By.CSS_SELECTOR, '#PanelMenu [role^="menuitem"]'):
-        if entry.text == text:
-            return entry
-    raise AssertionError(f"the panel's menu has no entry {text!r}")
-
-
 def choose_projection(page, kind_text, texts):
     """Chooses Central… or Sphere… and types the eye's and the normal's texts into the dialog."""
-    menu_entry(page, kind_text).click()
+    page.panel_menu_entry(kind_text).click()
     for field, text in texts.items():
         box = page.element(f"Projection{field}")
         box.clear()
@@ -83,7 +68,7 @@ class ProjectionTest(PageTestCase):
     def test_a_standard_view_is_undone_in_one_step(self):
         page = self.load()
         before = page.field_texts()
-        menu_entry(page, "Isometric").click()
+        page.panel_menu_entry("Isometric").click()
         self.assertEqual(page.field_text("EditI1"), "-0.8660254037844386")
         self.assertEqual(page.driver.execute_script("return document.getElementById('EditI1').scrollLeft;"), 0)
         page.element("EditK2").send_keys(Keys.CONTROL, "z")

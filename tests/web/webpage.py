@@ -246,6 +246,14 @@ class Page:
         self.open_menu()
         self.element(item_id).click()
 
+    def panel_menu_entry(self, text):
+        """The panel menu's entry that reads text, the menu opened first."""
+        ActionChains(self.driver).context_click(self.element("Start_Button")).perform()
+        for entry in self.driver.find_elements(By.CSS_SELECTOR, '#PanelMenu [role^="menuitem"]'):
+            if entry.text == text:
+                return entry
+        raise PageError(f"the panel's menu has no entry {text!r}")
+
     def download(self, item_id):
         """(name, type, bytes) of the file a view menu item offers."""
         self.choose(item_id)

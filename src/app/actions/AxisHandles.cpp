@@ -57,12 +57,10 @@ AxisHandles::AxisHandles(TDraw3D& view, TControl_Panel& panel)
     });
     // A whole drag is one step of the panel's undo, beside the standard views: Ctrl+Z in the
     // view or in i', j', k' puts back all six texts, Ctrl+Shift+Z sets them again.
-    connect(this, &AxisHandles::DragEnded, this, [this](const std::array<std::string, 6>& before) {
-        FieldTextHistory::Step step;
-        for (std::size_t index = 0; index < before.size(); ++index)
-            step.push_back({FirstProjectionField + static_cast<int>(index), before[index]});
-        ProjectionOf(panel_).History().Record(std::move(step));
-    });
+    connect(this, &AxisHandles::DragEnded, this,
+            [this](const std::array<std::string, 6>& before, const std::array<std::string, 6>& after) {
+                ProjectionOf(panel_).RecordImageTexts(before, after);
+            });
     auto* undo = new QAction(tr("Undo"), this);
     undo->setShortcuts(QKeySequence::Undo);
     connect(undo, &QAction::triggered, this, [this] {

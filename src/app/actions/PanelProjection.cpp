@@ -173,7 +173,7 @@ void PanelProjection::AddMenus(QMenu& menu) {
         connect(action, &QAction::triggered, this, [this, view] { ChooseStandardView(view); });
     }
     views->addSeparator();
-    QAction* undo = views->addAction(Text(ProjectionMenu::UndoStandardView));
+    QAction* undo = views->addAction(Text(state_.UndoEntry().c_str()));
     undo->setShortcut(QKeySequence::Undo); // shown beside it: the boxes take Ctrl+Z themselves
     undo->setShortcutContext(Qt::WidgetShortcut);
     undo->setEnabled(state_.History().CanUndo());
