@@ -258,7 +258,8 @@ std::string ShortestText(double value) {
     std::string scientific = digits.substr(0, 1);
     if (count > 1)
         scientific += "." + digits.substr(1);
-    scientific += fmt::format(FMT_COMPILE("e{}{:02}"), exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    scientific +=
+        fmt::format(FMT_COMPILE("e{}{:02}"), exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
 
     // The fixed form. A whole number is written with all its digits, exactly, as the closest
     // text of that length.

@@ -36,8 +36,8 @@ double TwoFigures(double value) {
 
 // A value from 0 to below 1000, already of two figures, without a needless ".0".
 std::string Small(double value) {
-    std::string text =
-        value >= 1.0 ? fmt::format(FMT_COMPILE("{:.{}f}"), value, value < 10.0 ? 1 : 0) : RoundedText(value, 2);
+    std::string text = value >= 1.0 ? fmt::format(FMT_COMPILE("{:.{}f}"), value, value < 10.0 ? 1 : 0)
+                                    : RoundedText(value, 2);
     if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0)
         text.resize(text.size() - 2);
     return TidyExponent(text);

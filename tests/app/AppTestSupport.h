@@ -38,7 +38,8 @@ inline QAction* PanelEntry(const QString& submenu, const QString& entry) {
     for (QAction* action : menu->actions())
         if (action->menu() != nullptr && action->text() == submenu)
             for (QAction* inner : action->menu()->actions())
-                if (QString(inner->text()).remove(QLatin1Char('&')) == QString(entry).remove(QLatin1Char('&')))
+                if (QString(inner->text()).remove(QLatin1Char('&')) ==
+                    QString(entry).remove(QLatin1Char('&')))
                     return inner;
     return nullptr;
 }

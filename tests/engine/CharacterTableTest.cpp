@@ -67,13 +67,15 @@ private slots:
         QFETCH(bool, deflated);
         QFETCH(int, keptBytes);
         if (deflated) {
-            const std::vector<unsigned char> bytes(CharacterTableDeflated, CharacterTableDeflated + keptBytes);
-            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                     CharacterTable::Inflated(bytes.data(), bytes.size(), CharacterTableRawSize));
+            const std::vector<unsigned char> bytes(CharacterTableDeflated,
+                                                   CharacterTableDeflated + keptBytes);
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, CharacterTable::Inflated(bytes.data(), bytes.size(),
+                                                                                  CharacterTableRawSize));
         } else {
-            const std::string whole = CharacterTable::Inflated(CharacterTableDeflated, CharacterTableDeflatedSize,
-                                                               CharacterTableRawSize);
-            QVERIFY_THROWS_EXCEPTION(std::runtime_error, CharacterTable(whole.substr(0, std::size_t(keptBytes))));
+            const std::string whole = CharacterTable::Inflated(
+                CharacterTableDeflated, CharacterTableDeflatedSize, CharacterTableRawSize);
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                     CharacterTable(whole.substr(0, std::size_t(keptBytes))));
         }
     }
 };

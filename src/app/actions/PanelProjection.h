@@ -50,7 +50,8 @@ public:
     // The undo of texts the program set in the panel's fields: standard views and axis drags.
     FieldTextHistory& History() { return state_.History(); }
     // One step of the undo for a drag of an axis end that changed i', j' or k'.
-    void RecordImageTexts(const ProjectionState::ImageTexts& before, const ProjectionState::ImageTexts& after) {
+    void RecordImageTexts(const ProjectionState::ImageTexts& before,
+                          const ProjectionState::ImageTexts& after) {
         state_.RecordImageTexts(before, after);
     }
     // Puts back the texts the last undo took away; false when there is nothing to redo.
