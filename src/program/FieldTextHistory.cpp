@@ -37,20 +37,20 @@ FieldTextHistory::Kept FieldTextHistory::Now(const Kept& kept,
     return now;
 }
 
-FieldTextHistory::Step FieldTextHistory::Undo(const std::function<std::string(int field)>& textNow) {
-    if (steps_.empty())
+FieldTextHistory::Step FieldTextHistory::Move(std::vector<Kept>& from, std::vector<Kept>& to,
+                                               const std::function<std::string(int field)>& textNow) {
+    if (from.empty())
         return {};
-    Kept latest = std::move(steps_.back());
-    steps_.pop_back();
-    undone_.push_back(Now(latest, textNow));
+    Kept latest = std::move(from.back());
+    from.pop_back();
+    to.push_back(Now(latest, textNow));
     return std::move(latest.Texts);
 }
 
+FieldTextHistory::Step FieldTextHistory::Undo(const std::function<std::string(int field)>& textNow) {
+    return Move(steps_, undone_, textNow);
+}
+
 FieldTextHistory::Step FieldTextHistory::Redo(const std::function<std::string(int field)>& textNow) {
-    if (undone_.empty())
-        return {};
-    Kept latest = std::move(undone_.back());
-    undone_.pop_back();
-    steps_.push_back(Now(latest, textNow));
-    return std::move(latest.Texts);
+    return Move(undone_, steps_, textNow);
 }

@@ -52,6 +52,10 @@ private:
         std::string UndoName;
     };
     static Kept Now(const Kept& kept, const std::function<std::string(int field)>& textNow);
+    // Takes the latest step off `from` (its texts to put back) and keeps the fields' present
+    // texts, under the same name, on `to`.
+    static Step Move(std::vector<Kept>& from, std::vector<Kept>& to,
+                     const std::function<std::string(int field)>& textNow);
 
     std::vector<Kept> steps_;
     std::vector<Kept> undone_;
