@@ -1048,8 +1048,9 @@
         leaveFullScreen();
       else
         enterFullScreen();
-    } else if (event.key === "Escape" && fullScreen && !menuOpen() && !reportOpen()) {
-      // Before the picture's own keys: here Escape means "back to the page".
+    } else if (event.key === "Escape" && fullScreen && !menuOpen() && document.querySelector("dialog[open]") === null) {
+      // Before the picture's own keys: here Escape means "back to the page", unless an open
+      // dialog takes it for itself.
       event.preventDefault();
       event.stopPropagation();
       leaveFullScreen();
