@@ -57,6 +57,7 @@ QDialog* GoToByDialog(const QString& typed) {
     if (number == nullptr)
         return dialog;
     number->selectAll();
+    QTest::keyClick(number, Qt::Key_Delete);
     QTest::keyClicks(number, typed);
     QTest::keyClick(number, Qt::Key_Return);
     return dialog->isVisible() ? dialog : nullptr;
@@ -235,7 +236,7 @@ private slots:
         const QString last =
             QStringLiteral("334 paused exact Vexlar – paused at picture 334 of 334 (the run's end)");
         const QString before = QStringLiteral(
-            "333 paused exact Vexlar – paused at picture 333 of 334 (turning about z, step 100 of 100)");
+            "333 paused exact Vexlar – paused at picture 333 of 334 (turning about z, step 99 of 100)");
         QCOMPARE(seen, (QStringList{before, last, last, before, last}));
         QVERIFY(!Runs().IsRunning());
         QCOMPARE(driver.Ticks(), resumedAt);
@@ -254,7 +255,7 @@ private slots:
                 PostToEventLoop([] { Control_Panel->Start_Button->click(); });
             if (tick == 11 + AnimationRun::Frames + 2 && titles.isEmpty()) {
                 titles << Draw3D->windowTitle();
-                QTest::keyClick(Draw3D, Qt::Key_Home);
+                TriggerViewMenuItem(QStringLiteral("First picture"));
                 titles << Draw3D->windowTitle();
                 Runs().Stop();
             }
