@@ -3,6 +3,8 @@
 #include "RunControls.h"
 
 #include "AnimationRun.h"
+#include "NumberTextReport.h"
+#include "QuotedText.h"
 
 #include <algorithm>
 #include <cassert>
@@ -63,12 +65,17 @@ void RunControls::Waiting() {
 bool RunControls::FrameMayGo(bool ticked) {
     assert(!runs_.empty());
     Record& innermost = runs_.back();
-    if (!innermost.Paused)
+    if (!innermost.Paused) {
+        // A run resumed at its held end ends at the tick; one resumed earlier plays to its end.
+        innermost.Run->HoldLastPicture(false);
         return ticked;
+    }
     if (innermost.Steps == 0)
         return false;
     --innermost.Steps;
     innermost.Stepped = true;
+    // A paused run's step to its end leaves it paused at the kept picture.
+    innermost.Run->HoldLastPicture(true);
     return true;
 }
 
@@ -102,6 +109,12 @@ bool RunControls::TogglePause() {
 bool RunControls::Step() {
     if (!IsPaused() || stopping_)
         return false;
+    if (AtLastPicture()) {
+        // Said on the picture, where its words are read, and wherever else the focus is.
+        announcement_ = "This is the last picture, " + Place().Text() + ": Resume or Stop ends the run";
+        description_ = announcement_;
+        return false;
+    }
     ++runs_.back().Steps;
     return true;
 }
@@ -129,9 +142,12 @@ bool RunControls::ResumeAll() {
 RunPlace RunControls::Place() const {
     if (runs_.empty())
         return RunPlace::AfterRun();
-    // Only a wait lets the faces ask, and a run waits in its frames; before its first wait the
-    // screen is about to show the set-up's picture.
-    return RunPlace::Waiting(std::max(1, runs_.back().Run->Stage().FrameOfRun));
+    // Only a wait lets the faces ask, and a run waits in its frames or held at its end; before
+    // its first wait the screen is about to show the set-up's picture.
+    const RunStage& stage = runs_.back().Run->Stage();
+    if (stage.FrameOfRun < 1)
+        return RunPlace::Waiting(1);
+    return RunPlace::Waiting(stage);
 }
 
 std::string RunControls::DrawnOverNote() const {
@@ -162,6 +178,7 @@ RunControls::Menu RunControls::RunMenu() const {
     menu.Step = "Step one frame";
     menu.Stop = "Stop";
     menu.CanPause = running;
+    // At the kept picture a step goes nowhere, but says so: the key stays the run's.
     menu.CanStep = running && IsPaused();
     menu.CanStop = running;
     menu.StepBack = "Step back one frame";
@@ -203,6 +220,8 @@ bool RunControls::GoTo(int picture) {
     }
     run.Steps = 0;
     run.Stepped = false;
+    // The replay drew the whole picture anew: nothing of a run started inside it is left.
+    run.DrawnOver = false;
     description_ = InnermostDescription();
     announcement_ = PlaceLine();
     return true;
@@ -210,4 +229,32 @@ bool RunControls::GoTo(int picture) {
 
 bool RunControls::StepBack() {
     return MayGoTo() && Place().Picture > FirstPicture && GoTo(Place().Picture - 1);
+}
+
+RunControls::PictureAnswer RunControls::ReadPicture(std::string_view typed) {
+    const std::string range = std::to_string(FirstPicture) + " to " + std::to_string(LastPicture);
+    const auto blank = [](char character) { return character == ' ' || character == '\t'; };
+    std::string_view text = typed;
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return {0, "Type the number of a picture, " + range + "."};
+    const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits)
+        return {0, WithFullStop(QuotedText::Guillemets(typed) +
+                                " is not a picture's number: type a whole number, " + range)};
+    // Leading zeros aside, a number of more digits than the last picture's lies past it, and is
+    // never read into an int that it would overflow.
+    const std::string_view significant = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    int picture = 0;
+    if (significant.size() > std::to_string(LastPicture).size())
+        picture = LastPicture + 1;
+    else if (!significant.empty())
+        picture = std::stoi(std::string(significant));
+    if (picture < FirstPicture || picture > LastPicture)
+        return {0, WithFullStop("The run has no picture " + QuotedText::Guillemets(text) +
+                                ": its pictures are " + range)};
+    return {picture, {}};
 }

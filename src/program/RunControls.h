@@ -9,8 +9,8 @@
 #include "RunPlace.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
-
 
 class RunControls {
 public:
@@ -44,9 +44,18 @@ public:
         std::string GoToNote;
     };
 
-    // The pictures a paused run can be put at: the set-up's to the last before its end.
+    // The pictures a paused run can be put at: the set-up's to the one it keeps, where it is
+    // held paused until a resume or a stop ends it.
     static constexpr int FirstPicture = 1;
-    static constexpr int LastPicture = AnimationRun::Frames;
+    static constexpr int LastPicture = AnimationRun::Pictures;
+
+    // What the user typed into "Go to picture…": the picture, or the sentence that refuses the
+    // text. Nothing typed is ever cut or clamped to make a picture of it.
+    struct PictureAnswer {
+        int Picture = 0;
+        std::string Refusal; // empty when the text names a picture
+    };
+    static PictureAnswer ReadPicture(std::string_view typed);
 
     // A Start may push another run: below the bound, and not while a stop unwinds the runs.
     bool MayStart() const { return Depth() < MaxNesting && !stopping_; }
@@ -77,7 +86,8 @@ public:
     // The ticks that came during the pause are spent: the next frame waits for the next tick.
     bool Resume();
     bool TogglePause();
-    // Lets exactly one frame of the paused innermost run through; it stays paused.
+    // Lets exactly one frame of the paused innermost run through; it stays paused, at the kept
+    // picture too, where a further step only says that it is the last.
     bool Step();
     // Ends every run at its wait, innermost first, without drawing anything more; until the
     // last has gone, nothing starts.
@@ -97,6 +107,8 @@ public:
     int Depth() const { return static_cast<int>(runs_.size()); }
     bool IsRunning() const { return !runs_.empty(); }
     bool IsPaused() const { return !runs_.empty() && runs_.back().Paused; }
+    // Whether the innermost run is held, paused, at the picture it keeps.
+    bool AtLastPicture() const { return !runs_.empty() && runs_.back().Run->AtLastPicture(); }
     bool Stopping() const { return stopping_; }
 
     // The picture on the screen while the innermost run waits, in the export's numbering.
@@ -119,7 +131,7 @@ private:
         bool Paused = false;
         int Steps = 0;          // steps asked for while paused, not yet taken
         bool Stepped = false;   // a step went: its picture is told at the next wait
-        bool DrawnOver = false; // a run started inside it drew on the picture
+        bool DrawnOver = false; // a run started inside it drew on the picture, and no move redrew it
     };
 
     // ", with the picture of a run started inside it" where the innermost run's picture is no

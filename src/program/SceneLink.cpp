@@ -2,6 +2,7 @@
 
 #include "SceneLink.h"
 
+#include "NumberTextReport.h"
 #include "QuotedText.h"
 
 #include <algorithm>
@@ -95,4 +96,8 @@ SceneFileReading SceneLink::Read(std::string_view fragment) {
         return reading;
     }
     return ReadSceneFile(*text);
+}
+
+std::string SceneLink::DamagedReport(const std::string& problem) {
+    return WithFullStop(problem) + " The initial scene is shown instead.";
 }

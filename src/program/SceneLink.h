@@ -28,4 +28,7 @@ public:
     // scene file is refused. Escapes are read in either case, and anything else as it stands,
     // so an address typed or edited by hand reads as written.
     static SceneFileReading Read(std::string_view fragment);
+    // The report of a fragment that holds no scene, with its full stop, and what is shown in
+    // its place: the page opens with the initial scene and drops the fragment from its address.
+    static std::string DamagedReport(const std::string& problem);
 };

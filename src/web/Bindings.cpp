@@ -8,6 +8,7 @@
 #include "PictureScale.h"
 #include "ProgramConstants.h"
 #include "ProjectionMenu.h"
+#include "RunControls.h"
 #include "SceneFile.h"
 #include "SceneLink.h"
 #include "SpeedWords.h"
@@ -511,6 +512,23 @@ std::string UnreadableFile(const std::string& name, const std::string& why) {
 }
 
 } // namespace
+
+namespace {
+
+// "Go to picture…"'s text, read by the program: the picture, or the sentence that refuses it.
+val ReadPicture(const std::string& typed) {
+    const RunControls::PictureAnswer answer = RunControls::ReadPicture(typed);
+    val object = val::object();
+    object.set("picture", answer.Picture);
+    object.set("refusal", answer.Refusal);
+    return object;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(vexlar_pictures) {
+    emscripten::function("readPicture", &ReadPicture);
+}
 
 EMSCRIPTEN_BINDINGS(vexlar_files) {
     emscripten::function("unreadableFile", &UnreadableFile);

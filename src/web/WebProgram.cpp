@@ -163,7 +163,10 @@ WebProgram::Opening WebProgram::OpenLink(std::string_view fragment) {
         projection_.Choose(SceneProjection{});
         return {true, {}, Scene::Initial(), {}};
     }
-    return Opened(SceneLink::ReportName, SceneLink::Read(fragment));
+    Opening opening = Opened(SceneLink::ReportName, SceneLink::Read(fragment));
+    if (!opening.Opened)
+        opening.Message = SceneLink::DamagedReport(opening.Message);
+    return opening;
 }
 
 WebProgram::Opening WebProgram::Opened(std::string_view name, const SceneFileReading& reading) {

@@ -17,7 +17,10 @@
   // such an event is the keys' own and opens nothing more.
   const KEYBOARD_MENU_ECHO = 500; // ms
   // The character table, a file of its own beside the module: the first picture does not need it.
-  const CHARACTER_TABLE = "vexlar-characters.bin";
+  // Its name is its build's, so that a page left open across a deployment reads its own.
+  const CHARACTER_TABLE = document.querySelector('meta[name="vexlar-character-table"]').content;
+  // How long a notice that a copy or a save was done stays on the screen.
+  const NOTICE_MILLISECONDS = 4000;
 
   const byId = (id) => document.getElementById(id);
 
@@ -179,8 +182,10 @@
       return;
     // What the panel holds stays in the address, so that a reload brings it back.
     sceneChanged();
-    if (module !== null && module.holdsSceneLink(location.hash))
+    if (module !== null && module.holdsSceneLink(location.hash)) {
       byId("EndedReload").textContent = "Reload the page to start it again with this scene.";
+      byId("StartAgain").textContent = "Start Vexlar again with this scene";
+    }
     ended = true;
     if (program !== null)
       program.exit();
@@ -209,6 +214,9 @@
     if (step.outcome !== "idle")
       paint();
     showStep(step);
+    // A step at the picture the run keeps goes nowhere: the sentence that says so is shown too.
+    if (command === "stepFrame" && step.outcome === "idle" && step.announcement)
+      showNotice(step.announcement);
   }
 
   function runMenu() {
@@ -269,26 +277,40 @@
     byId("GoToCaption").textContent = menu.goTo.replace("…", "");
     byId("GoToPrompt").textContent = menu.goToPrompt;
     const number = byId("GoToNumber");
-    number.min = String(menu.firstPicture);
-    number.max = String(menu.lastPicture);
     number.value = String(menu.picture);
-    dialog.returnValue = "";
+    showGoToRefusal("");
     dialog.showModal();
     number.select();
   }
 
+  function showGoToRefusal(sentence) {
+    const refusal = byId("GoToRefusal");
+    refusal.textContent = sentence;
+    refusal.hidden = sentence === "";
+    byId("GoToNumber").setAttribute("aria-invalid", String(sentence !== ""));
+  }
+
+  // OK goes to the picture the text names; a text that names none stays, with the sentence.
   function goToAnswered() {
-    const dialog = byId("GoToDialog");
-    if (dialog.returnValue !== "ok")
+    if (!byId("GoToDialog").open)
+      return; // cancelled while the character table came
+    const answer = module.readPicture(byId("GoToNumber").value);
+    if (answer.refusal) {
+      showGoToRefusal(answer.refusal);
+      byId("GoToNumber").focus();
       return;
-    const picture = Number(byId("GoToNumber").value);
-    if (Number.isInteger(picture))
-      controlRuns("goToPicture", picture);
+    }
+    byId("GoToDialog").close();
+    controlRuns("goToPicture", answer.picture);
   }
 
   function setUpGoToDialog() {
     const dialog = byId("GoToDialog");
-    dialog.addEventListener("close", goToAnswered);
+    const answered = withCharacters(goToAnswered); // a refusal quotes what was typed
+    dialog.querySelector("form").addEventListener("submit", (event) => {
+      event.preventDefault();
+      answered();
+    });
     byId("GoToCancel").addEventListener("click", () => dialog.close());
   }
 
@@ -399,7 +421,7 @@
     link.remove();
     // The download has taken the address once the click's task is over; a minute is ample.
     setTimeout(() => URL.revokeObjectURL(address), 60000);
-    announce(`Saved ${name}`);
+    notify(`Saved ${name}`);
   }
 
   function pictureBlob() {
@@ -421,7 +443,7 @@
     }
     // The item takes the promise, so the copy keeps the click's permission while the PNG is made.
     const item = new ClipboardItem({ "image/png": pictureBlob() });
-    navigator.clipboard.write([item]).catch((failure) => {
+    navigator.clipboard.write([item]).then(() => notify("Picture copied"), (failure) => {
       report(`The browser refused to copy the picture (${failure.message || failure.name}); Save picture downloads it instead`, -1);
     });
   }
@@ -523,14 +545,17 @@
     return true;
   }
 
-  // The address' scene in the panel, read as a scene file is. A bad one is reported as a bad
-  // file is and leaves the panel as it is; an address without a scene holds the initial one.
+  // The address' scene in the panel, read as a scene file is; an address without a scene holds
+  // the initial one. A bad one is reported as a bad file is, the initial scene takes its place,
+  // and the fragment leaves the address, so that a reload does not report it again.
   function openSceneOfAddress() {
     if (program === null || ended)
       return;
     const scene = module.openLink(program, location.hash);
     if (!scene.ok) {
       report(scene.message, -1);
+      showScene(module.openLink(program, ""));
+      history.replaceState(history.state, "", location.pathname + location.search);
       return;
     }
     showScene(scene);
@@ -552,7 +577,7 @@
       return;
     }
     navigator.clipboard.writeText(address).then(
-      () => announce("Link to this scene copied"),
+      () => notify("Link to this scene copied"),
       (failure) => report(`The browser refused to copy the link (${failure.message || failure.name}); ` +
         "copy the page's address, which holds the scene", -1));
   }
@@ -567,6 +592,25 @@
     requestAnimationFrame(() => {
       region.textContent = text;
     });
+  }
+
+  // What a command did, shown for a moment as well as said: a copy or a save leaves nothing
+  // else on the screen to see.
+  function notify(text) {
+    announce(text);
+    showNotice(text);
+  }
+
+  // Seen only: a screen reader is told through the announcer or the run's status.
+  let noticeTimer = 0;
+  function showNotice(text) {
+    const notice = byId("Notice");
+    notice.textContent = text;
+    notice.hidden = false;
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => {
+      notice.hidden = true;
+    }, NOTICE_MILLISECONDS);
   }
 
   // ---- The character table ----
@@ -960,6 +1004,12 @@
     fullScreen = true;
     document.body.classList.add("full-screen");
     layOutForScreen();
+    // Help beside the page would stay under the picture: it comes over it.
+    const help = byId("HelpWindow");
+    if (help.open && !help.matches(":modal")) {
+      help.close();
+      help.showModal();
+    }
     byId("Image").focus();
     // Where the browser will not (a frame, a phone), the picture still fills the page.
     const root = document.documentElement;
@@ -979,6 +1029,16 @@
       byId("Image").focus();
   }
 
+  // Once the last dialog over the full screen has closed, the picture has the keys again,
+  // unless the dialog handed them to something that shows.
+  function keysBackToPicture() {
+    if (!fullScreen || ended || document.querySelector("dialog[open]") !== null)
+      return;
+    const focus = document.activeElement;
+    if (focus === null || focus === document.body || focus.getClientRects().length === 0)
+      byId("Image").focus();
+  }
+
   function screenKeys(event) {
     if (event.key === "F11" && !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
       if (module === null || ended)
@@ -988,8 +1048,9 @@
         leaveFullScreen();
       else
         enterFullScreen();
-    } else if (event.key === "Escape" && fullScreen && !menuOpen() && !reportOpen()) {
-      // Before the picture's own keys: here Escape means "back to the page".
+    } else if (event.key === "Escape" && fullScreen && !menuOpen() && document.querySelector("dialog[open]") === null) {
+      // Before the picture's own keys: here Escape means "back to the page", unless an open
+      // dialog takes it for itself.
       event.preventDefault();
       event.stopPropagation();
       leaveFullScreen();
@@ -1008,6 +1069,8 @@
     }).observe(menu, { attributes: true, attributeFilter: ["hidden"] });
 
     document.addEventListener("keydown", screenKeys, true);
+    // "close" does not bubble, but its capture passes the document.
+    document.addEventListener("close", () => setTimeout(keysBackToPicture, 0), true);
     window.addEventListener("resize", layOutForScreen);
     document.addEventListener("fullscreenchange", () => {
       // The browser's own way out (its Escape, its button) leaves the page's full screen too.
@@ -1685,8 +1748,14 @@
   function showHelp() {
     const help = byId("HelpWindow");
     closeMenu(false);
-    if (!help.open)
-      help.show(); // beside the page, which stays live: a run goes on
+    if (!help.open) {
+      // Beside the page, which stays live: a run goes on. In full screen only the top layer
+      // shows over the picture.
+      if (fullScreen)
+        help.showModal();
+      else
+        help.show();
+    }
     byId("HelpClose").focus();
   }
 
@@ -1753,6 +1822,8 @@
     document.addEventListener("keydown", goToKeys);
     setUpGoToDialog();
     byId("Exit_Button").addEventListener("click", exitProgram);
+    // An installed page has no reload button of its own; the address holds the scene.
+    byId("StartAgain").addEventListener("click", () => location.reload());
 
     const bar = byId("TrackBar1");
     bar.addEventListener("keydown", speedBarKeys);

@@ -165,7 +165,8 @@ private slots:
     }
 
     // Paused at picture K, each step shows picture K + 1 of the export and stays paused; steps
-    // asked for at once each take their frame. The last step is the run's final erase.
+    // asked for at once each take their frame. A step onto the kept picture leaves the run
+    // paused there, and the resume ends it at the next tick.
     void stepAdvancesExactlyOneFrame_data() {
         QTest::addColumn<int>("pauseAt"); // the frame in whose wait the run is paused
         QTest::addColumn<int>("presses"); // the times Step is asked for
@@ -213,7 +214,7 @@ private slots:
         // Every frame took a tick but the stepped ones; the pause and the resume took one each.
         if (atOnce == 1)
             QCOMPARE(driver.Ticks(),
-                     picture < AnimationRun::Pictures ? AnimationRun::Frames + 1 : pauseAt + presses);
+                     picture < AnimationRun::Pictures ? AnimationRun::Frames + 1 : pauseAt + presses + 1);
         QVERIFY(!Runs().IsRunning());
     }
 

@@ -14,11 +14,13 @@
 #include "ViewActions.h"
 
 #include <QAction>
-#include <QInputDialog>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -36,21 +38,29 @@ void TriggerViewMenuItem(const QString& text) {
     QMenu* menu = Draw3D->findChild<ViewActions*>()->ShowMenu(Draw3D->mapToGlobal(QPoint(10, 10)));
     QAction* item = nullptr;
     for (QAction* action : menu->actions())
-        if (QString(action->text()).remove(QLatin1Char('&')) == text && action->isEnabled()) // its mnemonic aside
+        if (QString(action->text()).remove(QLatin1Char('&')) == text &&
+            action->isEnabled()) // its mnemonic aside
             item = action;
     menu->close();
     QVERIFY2(item != nullptr, qPrintable(text));
     item->trigger();
 }
 
-// Asks for the picture with Ctrl+G and answers the dialog.
-void GoToByDialog(int picture) {
+// Asks for the picture with Ctrl+G, types the text over what the box holds and presses Return;
+// the dialog, if it is still open then.
+QDialog* GoToByDialog(const QString& typed) {
     QTest::keyClick(Draw3D, Qt::Key_G, Qt::ControlModifier);
-    auto* dialog = Draw3D->findChild<QInputDialog*>(QStringLiteral("GoToPicture"));
+    auto* dialog = Draw3D->findChild<QDialog*>(QStringLiteral("GoToPicture"));
     if (dialog == nullptr)
-        return;
-    dialog->setIntValue(picture);
-    dialog->accept();
+        return nullptr;
+    auto* number = dialog->findChild<QLineEdit*>(QStringLiteral("GoToNumber"));
+    if (number == nullptr)
+        return dialog;
+    number->selectAll();
+    QTest::keyClick(number, Qt::Key_Delete);
+    QTest::keyClicks(number, typed);
+    QTest::keyClick(number, Qt::Key_Return);
+    return dialog->isVisible() ? dialog : nullptr;
 }
 
 } // namespace
@@ -71,14 +81,19 @@ private slots:
     void movesShowTheExportsPictures_data() {
         QTest::addColumn<int>("picture");
         QTest::addColumn<std::function<void()>>("move");
-        const auto key = [](Qt::Key key) { return std::function<void()>([key] { QTest::keyClick(Draw3D, key); }); };
+        const auto key = [](Qt::Key key) {
+            return std::function<void()>([key] { QTest::keyClick(Draw3D, key); });
+        };
         QTest::newRow("comma") << 119 << key(Qt::Key_Comma);
         QTest::newRow("left") << 119 << key(Qt::Key_Left);
-        QTest::newRow("menu") << 119
-                              << std::function<void()>([] { TriggerViewMenuItem(QStringLiteral("Step back one frame")); });
+        QTest::newRow("menu") << 119 << std::function<void()>([] {
+            TriggerViewMenuItem(QStringLiteral("Step back one frame"));
+        });
         QTest::newRow("home") << 1 << key(Qt::Key_Home);
-        QTest::newRow("end") << 333 << key(Qt::Key_End);
-        QTest::newRow("dialog") << 57 << std::function<void()>([] { GoToByDialog(57); });
+        QTest::newRow("end") << 334 << key(Qt::Key_End);
+        QTest::newRow("dialog") << 57 << std::function<void()>([] { GoToByDialog(QStringLiteral("57")); });
+        QTest::newRow("dialog, the last")
+            << 334 << std::function<void()>([] { GoToByDialog(QStringLiteral("334")); });
     }
     // Paused at picture 120 with a field changed since the start, the move shows picture K, the
     // caption names it and the run stays paused; resumed, it shows K + 1 on to the kept picture.
@@ -113,7 +128,8 @@ private slots:
                 check(HashOf(Draw3D->Bitmap()) == pictures_[std::size_t(picture - 1)],
                       QStringLiteral("the raster is not picture %1").arg(picture));
                 check(Draw3D->windowTitle() ==
-                          QStringLiteral("Vexlar – paused at ") + QString::fromStdString(RunPlace::OfPicture(picture).Text()),
+                          QStringLiteral("Vexlar – paused at ") +
+                              QString::fromStdString(RunPlace::OfPicture(picture).Text()),
                       Draw3D->windowTitle());
                 Runs().Resume();
                 resumedAt = tick;
@@ -131,8 +147,124 @@ private slots:
         Control_Panel->Start_Button->click();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QVERIFY(!Runs().IsRunning());
-        QCOMPARE(driver.Ticks(), resumedAt + AnimationRun::Frames - picture);
+        // Resumed at the kept picture, the run ends at the next tick, as it does from the one before.
+        QCOMPARE(driver.Ticks(), resumedAt + AnimationRun::Frames - std::min(picture, AnimationRun::Frames));
         QCOMPARE(HashOf(Draw3D->Bitmap()), pictures_.back());
+    }
+
+    // The dialog takes the text whole: what names no picture is refused there with the
+    // program's sentence, the dialog stays and the run stays where it was; the text mended, it
+    // goes.
+    void theDialogRefusesWhatNamesNoPicture_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("zero") << QStringLiteral("0");
+        QTest::newRow("past the last") << QStringLiteral("335");
+        QTest::newRow("letters") << QStringLiteral("abc");
+        QTest::newRow("nothing") << QString();
+    }
+    void theDialogRefusesWhatNamesNoPicture() {
+        QFETCH(QString, typed);
+        Draw3D->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Draw3D));
+        QString refusal;
+        QString mendedTitle;
+        int stayedAt = 0;
+        TickDriver driver([&](int tick) {
+            if (tick == 120) {
+                QTest::keyClick(Draw3D, Qt::Key_Pause);
+            } else if (tick == 121) {
+                QDialog* dialog = GoToByDialog(typed);
+                if (dialog == nullptr)
+                    return;
+                const auto* sentence = dialog->findChild<QLabel*>(QStringLiteral("GoToRefusal"));
+                if (sentence != nullptr && sentence->isVisible())
+                    refusal = sentence->text();
+                stayedAt = Runs().Place().Picture;
+                auto* number = dialog->findChild<QLineEdit*>(QStringLiteral("GoToNumber"));
+                number->selectAll();
+                QTest::keyClicks(number, QStringLiteral("334"));
+                QTest::keyClick(number, Qt::Key_Return);
+                mendedTitle = Draw3D->windowTitle();
+            } else if (tick > 121) {
+                Runs().Stop();
+            }
+        });
+        Control_Panel->Start_Button->click();
+        QCOMPARE(refusal, QString::fromStdString(RunControls::ReadPicture(typed.toStdString()).Refusal));
+        QVERIFY(!refusal.isEmpty());
+        QCOMPARE(stayedAt, 120);
+        QCOMPARE(mendedTitle, QStringLiteral("Vexlar – paused at picture 334 of 334 (the run's end)"));
+    }
+
+    // Paused at the last frame's picture, "." shows the kept picture and the run stays paused
+    // there: another "." says it is the last, "," goes back, and a resume ends the run.
+    void theLastPictureStaysPaused() {
+        Draw3D->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Draw3D));
+        QStringList seen;
+        int resumedAt = 0;
+        // A step goes once the tick's handler has returned to the run's wait: each is looked at
+        // on the tick after.
+        TickDriver driver([&](int tick) {
+            const auto look = [&] {
+                seen << QStringLiteral("%1 %2 %3 %4")
+                            .arg(Runs().Place().Picture)
+                            .arg(Runs().IsPaused() ? "paused" : "playing")
+                            .arg(HashOf(Draw3D->Bitmap()) ==
+                                         pictures_[std::size_t(Runs().Place().Picture - 1)]
+                                     ? "exact"
+                                     : "differs")
+                            .arg(Draw3D->windowTitle());
+            };
+            constexpr int last = AnimationRun::Frames;
+            if (tick == last) {
+                QTest::keyClick(Draw3D, Qt::Key_Pause);
+            } else if (tick == last + 1 || tick == last + 2) {
+                look();
+                QTest::keyClick(Draw3D, Qt::Key_Period);
+            } else if (tick == last + 3) {
+                look();
+                QTest::keyClick(Draw3D, Qt::Key_Comma);
+                look();
+                QTest::keyClick(Draw3D, Qt::Key_End);
+                look();
+                Runs().Resume();
+                resumedAt = tick;
+            }
+        });
+        Control_Panel->Start_Button->click();
+        const QString last =
+            QStringLiteral("334 paused exact Vexlar – paused at picture 334 of 334 (the run's end)");
+        const QString before = QStringLiteral(
+            "333 paused exact Vexlar – paused at picture 333 of 334 (turning about z, step 99 of 100)");
+        QCOMPARE(seen, (QStringList{before, last, last, before, last}));
+        QVERIFY(!Runs().IsRunning());
+        QCOMPARE(driver.Ticks(), resumedAt);
+        QCOMPARE(HashOf(Draw3D->Bitmap()), pictures_.back());
+        QCOMPARE(Draw3D->windowTitle(), QStringLiteral("Vexlar"));
+    }
+
+    // A move puts the exact picture back over a nested run's, and the caption stops saying
+    // that the picture is another run's.
+    void aMoveClearsTheNestedRunsNote() {
+        QStringList titles;
+        TickDriver driver([&](int tick) {
+            if (tick == 10)
+                Runs().Pause();
+            if (tick == 11)
+                PostToEventLoop([] { Control_Panel->Start_Button->click(); });
+            if (tick == 11 + AnimationRun::Frames + 2 && titles.isEmpty()) {
+                titles << Draw3D->windowTitle();
+                TriggerViewMenuItem(QStringLiteral("First picture"));
+                titles << Draw3D->windowTitle();
+                Runs().Stop();
+            }
+        });
+        Control_Panel->Start_Button->click();
+        QCOMPARE(titles.size(), 2);
+        QVERIFY2(titles[0].endsWith(QStringLiteral(", with the picture of a run started inside it")),
+                 qPrintable(titles[0]));
+        QCOMPARE(titles[1], QStringLiteral("Vexlar – paused at picture 1 of 334 (the axes alone)"));
     }
 
     // With a run started inside the paused one, the moves are off and the menu says why.
@@ -151,7 +283,8 @@ private slots:
                 before = Runs().Place().Picture;
                 QTest::keyClick(Draw3D, Qt::Key_Home);
                 after = Runs().Place().Picture;
-                QMenu* menu = Draw3D->findChild<ViewActions*>()->ShowMenu(Draw3D->mapToGlobal(QPoint(10, 10)));
+                QMenu* menu =
+                    Draw3D->findChild<ViewActions*>()->ShowMenu(Draw3D->mapToGlobal(QPoint(10, 10)));
                 for (const QAction* action : menu->actions()) {
                     entries << action->text();
                     if (!action->isEnabled())
@@ -166,7 +299,8 @@ private slots:
         QCOMPARE(after, before);
         QVERIFY(disabled.contains(QStringLiteral("Step back one frame")));
         QVERIFY(disabled.contains(QStringLiteral("Go to picture…")));
-        QVERIFY(entries.contains(QStringLiteral("Only a run on its own goes to another picture: 2 runs are under way")));
+        QVERIFY(entries.contains(
+            QStringLiteral("Only a run on its own goes to another picture: 2 runs are under way")));
         QVERIFY(!Runs().IsRunning());
     }
 

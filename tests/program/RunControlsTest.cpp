@@ -208,6 +208,45 @@ private slots:
                  QStringLiteral("Box at picture 14 of 334, shifting, step 13 of 33") + drawnOver);
     }
 
+    // A move of the paused run draws its picture anew, as an uninterrupted run shows it: what
+    // the nested run drew is gone, and so are the words that said so, on both faces alike.
+    void aMoveRedrawsOverANestedRunsPicture_data() {
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("step back") << "back" << 12;
+        QTest::newRow("first") << "home" << 1;
+        QTest::newRow("last") << "end" << 334;
+        QTest::newRow("go to") << "goto" << 200;
+        QTest::newRow("go to here") << "goto" << 13;
+    }
+    void aMoveRedrawsOverANestedRunsPicture() {
+        QFETCH(QString, move);
+        QFETCH(int, picture);
+        Runs runs;
+        QVERIFY(runs.Start());
+        runs.Ticks(12);
+        runs.Controls.Pause();
+        QVERIFY(runs.Start());
+        runs.Ticks(333);
+        QCOMPARE(runs.Controls.Depth(), 1);
+        QVERIFY(Q(runs.Controls.Caption())
+                    .endsWith(QStringLiteral(", with the picture of a run started inside it")));
+        const bool moved = move == "back"   ? runs.Controls.StepBack()
+                           : move == "home" ? runs.Controls.GoToFirst()
+                           : move == "end"  ? runs.Controls.GoToLast()
+                                            : runs.Controls.GoTo(picture);
+        QVERIFY(moved);
+        const std::string place = RunPlace::OfPicture(picture).Text();
+        QCOMPARE(Q(runs.Controls.Caption()), Q("Vexlar – paused at " + place));
+        QCOMPARE(Q(runs.Controls.PlaceLine()), Q("Paused at " + place));
+        QCOMPARE(Q(runs.Controls.Description()), Q("Paused at " + RunPlace::OfPicture(picture).Words()));
+        QCOMPARE(Q(runs.Controls.TakeAnnouncement()), Q("Paused at " + place));
+        // Nor does the note come back as the run goes on from there.
+        runs.Controls.Resume();
+        if (runs.Tick() && runs.Controls.IsRunning())
+            QVERIFY(!Q(runs.Controls.Description()).contains(QStringLiteral("started inside")));
+    }
+
     // A stop says where the innermost run stopped, lets nothing start or step until every run
     // has unwound, and the next run starts afresh.
     void stopEndsEveryRun() {

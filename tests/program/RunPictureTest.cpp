@@ -42,9 +42,17 @@ struct Run {
         controls.Waiting();
     }
     // One tick: the next picture unless the controls hold it.
-    void Tick() {
-        if (!controls.FrameMayGo(true))
+    void Tick() { Frame(true); }
+    // A step asked for, taken at once as the faces take it.
+    void Step() {
+        controls.Step();
+        while (controls.StepPending())
+            Frame(false);
+    }
+    void Frame(bool ticked) {
+        if (!controls.FrameMayGo(ticked))
             return;
+        ++frames;
         if (run.Next())
             controls.Waiting();
         else
@@ -63,6 +71,7 @@ struct Run {
     LiveHost host;
     AnimationRun run;
     RunControls controls;
+    int frames = 0; // the frames the controls let go
 };
 
 // A run of the same scene that never pauses, one picture at a time from its set-up.
@@ -91,7 +100,7 @@ private slots:
         QTest::addColumn<int>("picture");
         QTest::newRow("back") << "back" << 119;
         QTest::newRow("home") << "home" << 1;
-        QTest::newRow("end") << "end" << 333;
+        QTest::newRow("end") << "end" << 334;
         QTest::newRow("jump back") << "goto" << 57;
         QTest::newRow("jump forward") << "goto" << 250;
         QTest::newRow("jump to here") << "goto" << 120;
@@ -130,7 +139,7 @@ private slots:
         QVERIFY(paused.controls.Resume());
         while (paused.controls.IsRunning()) {
             paused.Tick();
-            reference.To(reference.picture + 1);
+            reference.To(std::min(reference.picture + 1, AnimationRun::Pictures));
             if (!paused.SamePicture(reference))
                 QFAIL(qPrintable(QStringLiteral("picture %1 differs").arg(reference.picture)));
         }
@@ -186,7 +195,7 @@ private slots:
         QVERIFY(run.controls.Pause());
         QVERIFY(run.controls.RunMenu().CanGoTo);
         QVERIFY(!run.controls.StepBack()); // at picture 1 already
-        for (const int outside : {0, -3, 334, 1000})
+        for (const int outside : {0, -3, 335, 1000})
             QVERIFY(!run.controls.GoTo(outside));
         QCOMPARE(run.controls.Place().Picture, 1);
         QVERIFY(run.controls.GoTo(2));
@@ -206,6 +215,142 @@ private slots:
         QCOMPARE(run.controls.Place().Picture, 1);
         run.controls.Stop();
         QVERIFY(!run.controls.MayGoTo()); // stopping
+    }
+
+    // "Go to picture…" takes the caption's numbers, 1 to 334, whole and as typed: nothing is cut
+    // or clamped, and a text that names no picture gets a sentence that says what to type.
+    void typedPicturesAreTakenWhole_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("picture");
+        QTest::newRow("first") << "1" << 1;
+        QTest::newRow("last") << "334" << 334;
+        QTest::newRow("between") << "57" << 57;
+        QTest::newRow("blanks around") << " 120\t" << 120;
+        QTest::newRow("leading zeros") << "0334" << 334;
+    }
+    void typedPicturesAreTakenWhole() {
+        QFETCH(QString, typed);
+        QFETCH(int, picture);
+        const RunControls::PictureAnswer answer = RunControls::ReadPicture(typed.toStdString());
+        QCOMPARE(QString::fromStdString(answer.Refusal), QString());
+        QCOMPARE(answer.Picture, picture);
+    }
+    void typedTextsThatNameNoPictureAreRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        const QString outside = QStringLiteral("The run has no picture «%1»: its pictures are 1 to 334.");
+        const QString notNumber =
+            QStringLiteral("«%1» is not a picture's number: type a whole number, 1 to 334.");
+        QTest::newRow("zero") << "0" << outside.arg("0");
+        QTest::newRow("past the last") << "335" << outside.arg("335");
+        QTest::newRow("far past") << "3340" << outside.arg("3340");
+        QTest::newRow("past an int") << "99999999999999999999" << outside.arg("99999999999999999999");
+        QTest::newRow("zeros") << "000" << outside.arg("000");
+        QTest::newRow("letters") << "abc" << notNumber.arg("abc");
+        QTest::newRow("negative") << "-1" << notNumber.arg("-1");
+        QTest::newRow("fraction") << "3.5" << notNumber.arg("3.5");
+        QTest::newRow("two numbers") << "33 4" << notNumber.arg("33 4");
+        QTest::newRow("nothing") << "" << QStringLiteral("Type the number of a picture, 1 to 334.");
+        QTest::newRow("blanks") << "  " << QStringLiteral("Type the number of a picture, 1 to 334.");
+    }
+    void typedTextsThatNameNoPictureAreRefused() {
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        const RunControls::PictureAnswer answer = RunControls::ReadPicture(typed.toStdString());
+        QCOMPARE(QString::fromStdString(answer.Refusal), refusal);
+        QCOMPARE(answer.Picture, 0);
+    }
+
+    // A paused run steps onto the picture it keeps and stays paused there, exactly as a run
+    // that never paused ends; a step from there only says it is the last, the moves still go,
+    // and a resume ends the run at the next tick without drawing, as a stop ends it at once.
+    void theLastPictureStaysPaused_data() {
+        QTest::addColumn<QString>("reach");
+        QTest::addColumn<QString>("leave");
+        for (const char* reach : {"step", "end", "goto"})
+            for (const char* leave : {"resume", "stop"})
+                QTest::addRow("%s, %s", reach, leave) << reach << leave;
+    }
+    void theLastPictureStaysPaused() {
+        QFETCH(QString, reach);
+        QFETCH(QString, leave);
+        const SceneNumbers initial = InitialNumbers();
+        Run paused(initial);
+        for (int tick = 1; tick < AnimationRun::Frames; ++tick)
+            paused.Tick();
+        QVERIFY(paused.controls.Pause());
+        QCOMPARE(paused.controls.Place().Picture, AnimationRun::Frames);
+        paused.controls.TakeAnnouncement();
+        if (reach == "step")
+            paused.Step();
+        else
+            QVERIFY(reach == "end" ? paused.controls.GoToLast()
+                                   : paused.controls.GoTo(AnimationRun::Pictures));
+
+        Uninterrupted reference(initial);
+        reference.To(AnimationRun::Pictures);
+        QVERIFY(paused.controls.IsRunning());
+        QVERIFY(paused.controls.IsPaused());
+        QVERIFY(paused.controls.AtLastPicture());
+        QCOMPARE(paused.controls.Place().Picture, AnimationRun::Pictures);
+        QVERIFY(paused.SamePicture(reference));
+        QVERIFY(paused.box == reference.box);
+        QCOMPARE(QString::fromStdString(paused.controls.Caption()),
+                 QStringLiteral("Vexlar – paused at picture 334 of 334 (the run's end)"));
+        QCOMPARE(QString::fromStdString(paused.controls.Description()),
+                 QStringLiteral("Paused at picture 334 of 334, the run's end"));
+        QCOMPARE(QString::fromStdString(paused.controls.TakeAnnouncement()),
+                 QStringLiteral("Paused at picture 334 of 334 (the run's end)"));
+        QVERIFY(paused.controls.RunMenu().CanGoTo);
+
+        // Ticks and a further step leave it where it is; the step says why.
+        const int frames = paused.frames;
+        paused.Tick();
+        paused.Step();
+        QCOMPARE(paused.frames, frames);
+        QVERIFY(paused.controls.AtLastPicture());
+        const QString last = QStringLiteral("This is the last picture, picture 334 of 334 (the run's end): "
+                                            "Resume or Stop ends the run");
+        QCOMPARE(QString::fromStdString(paused.controls.TakeAnnouncement()), last);
+        QCOMPARE(QString::fromStdString(paused.controls.Description()), last);
+        // Back a frame and forward again, as the moves and a step go anywhere in the run.
+        QVERIFY(paused.controls.StepBack());
+        QCOMPARE(paused.controls.Place().Picture, AnimationRun::Frames);
+        QVERIFY(!paused.controls.AtLastPicture());
+        paused.Step();
+        QVERIFY(paused.controls.AtLastPicture());
+        QVERIFY(paused.SamePicture(reference));
+
+        if (leave == "resume") {
+            QVERIFY(paused.controls.Resume());
+            paused.Tick();
+        } else {
+            QVERIFY(paused.controls.Stop());
+            paused.controls.Abandoned();
+        }
+        QVERIFY(!paused.controls.IsRunning());
+        QVERIFY(paused.SamePicture(reference));
+        QVERIFY(paused.box == reference.box);
+        if (leave == "resume")
+            QCOMPARE(QString::fromStdString(paused.controls.Description()),
+                     QStringLiteral("Run ended: axes and the start box"));
+    }
+
+    // A run that plays through is never held: it ends at its final erase, after its last frame.
+    void aPlayingRunEndsAtItsLastFrame() {
+        const SceneNumbers initial = InitialNumbers();
+        Run playing(initial);
+        // Paused, stepped and resumed on the way: a step must not leave a hold behind.
+        for (int tick = 1; tick < AnimationRun::Frames - 1; ++tick)
+            playing.Tick();
+        QVERIFY(playing.controls.Pause());
+        playing.Step();
+        QCOMPARE(playing.controls.Place().Picture, AnimationRun::Frames);
+        QVERIFY(playing.controls.Resume());
+        playing.Tick();
+        QVERIFY(!playing.controls.IsRunning());
+        QCOMPARE(playing.frames, AnimationRun::Frames);
+        QCOMPARE(playing.run.Stage().Now, RunStage::Done);
     }
 };
 

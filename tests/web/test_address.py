@@ -63,6 +63,17 @@ class AddressTest(PageTestCase):
         # The run keeps the scene the address holds, so the address is the link it came from.
         self.assertEqual(self.browser.driver.execute_script("return location.hash;"), fragment)
 
+    def assertReportedAndDropped(self, page, expected):
+        """The report of a damaged scene says the initial one is shown, which the panel then
+        holds, and the address has let go of the fragment: a reload reports nothing."""
+        self.assertEqual(page.await_report(), expected + " The initial scene is shown instead.")
+        self.assertReportClosesAndHandsBack(page, None)
+        self.assertEqual(self.panel(page), (list(scenes.INITIAL), 1))
+        self.assertEqual(self.browser.driver.execute_script("return location.hash;"), "")
+        page.reload()
+        self.assertFalse(page.report_is_open(), "a reload reports the damaged scene again")
+        self.assertEqual(self.panel(page), (list(scenes.INITIAL), 1))
+
     def test_a_bad_fragment_is_reported_and_the_initial_scene_kept(self):
         missing_key = "# Vexlar scene\nA = 0 0 0\n"
         bad_number = scene_file_text(scenes.changed(scenes.INITIAL, {4: "5\u200b"}), 1)
@@ -74,20 +85,31 @@ class AddressTest(PageTestCase):
                 # The desktop's report of the same text as a file, named as an address' scene.
                 expected = "#scene" + self.desktop.export_report(path).removeprefix(file_name)
                 page = self.open_address("#scene=" + urllib.parse.quote(content, safe=""))
-                self.assertEqual(page.await_report(), expected)
-                self.assertReportClosesAndHandsBack(page, None)
-                self.assertEqual(self.panel(page), (list(scenes.INITIAL), 1))
+                self.assertReportedAndDropped(page, expected)
         with self.subTest(scene="a broken escape"):
             page = self.open_address("#scene=A%20%3D%G0")
-            self.assertEqual(
-                page.await_report(),
+            self.assertReportedAndDropped(
+                page,
                 report_text(
                     "#scene: «%G0» at character 8 after «scene=» is no escape: "
                     'a "%" takes two hexadecimal digits, as in %20'
                 ),
             )
+        with self.subTest(scene="damaged, reached by Forward"):
+            # Forward to a damaged address shows the initial scene in place of the one typed since.
+            page = self.open_address("#scene=A%20%3D%G0")
+            page.await_report()
+            page.driver.switch_to.active_element.send_keys("\n")
+            page.type_scene(scenes.SCENES["flipped window"])
+            page.start()
+            flipped = page.field_texts()
+            page.driver.execute_script("history.pushState(null, '', '#scene=A%20%3D%G0');")
+            page.driver.back()
+            self.await_panel(page, flipped)
+            page.driver.forward()
+            self.assertTrue(page.await_report().endswith(" The initial scene is shown instead."))
             self.assertReportClosesAndHandsBack(page, None)
-            self.assertEqual(self.panel(page), (list(scenes.INITIAL), 1))
+            self.await_panel(page, list(scenes.INITIAL))
 
     def test_back_and_forward_move_between_scenes(self):
         page = self.load()

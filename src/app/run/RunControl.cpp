@@ -61,7 +61,9 @@ void RunControl::TogglePause() {
 }
 
 void RunControl::Step() {
-    After(controls_.Step());
+    // At the picture it keeps the run steps no further, and a screen reader is told why.
+    const bool atLastPicture = controls_.AtLastPicture();
+    After(controls_.Step() || atLastPicture);
 }
 
 void RunControl::Stop() {

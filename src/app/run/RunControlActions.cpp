@@ -3,12 +3,12 @@
 #include "RunControlActions.h"
 
 #include "FailureBoundary.h"
+#include "GoToPictureDialog.h"
 #include "RunControl.h"
 
 #include <QAction>
 #include <QChildEvent>
 #include <QDialog>
-#include <QInputDialog>
 #include <QMenu>
 #include <QWidget>
 
@@ -26,9 +26,7 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
     QWidget* const owner = &window;
     RunControl* const runs = &control_;
     const auto handle = [owner, runs](void (RunControl::*control)()) {
-        return [owner, runs, control] {
-            HandleFailures(owner, [runs, control] { (runs->*control)(); });
-        };
+        return [owner, runs, control] { HandleFailures(owner, [runs, control] { (runs->*control)(); }); };
     };
     connect(pause_, &QAction::triggered, this, handle(&RunControl::TogglePause));
     step_ = new QAction(this);
@@ -97,9 +95,8 @@ void RunControlActions::MakeGoToActions(QWidget& window, const Keys& keys) {
         auto* action = new QAction(this);
         action->setShortcuts(shortcuts);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, [owner, runs, slot] {
-            HandleFailures(owner, [runs, slot] { slot(*runs); });
-        });
+        connect(action, &QAction::triggered, this,
+                [owner, runs, slot] { HandleFailures(owner, [runs, slot] { slot(*runs); }); });
         window.addAction(action);
         return action;
     };
@@ -119,19 +116,13 @@ void RunControlActions::AskForPicture(QWidget& window) {
     if (!control_.Controls().MayGoTo())
         return;
     const RunControls::Menu menu = control_.Controls().RunMenu();
-    auto* dialog = new QInputDialog(&window);
-    dialog->setObjectName(QStringLiteral("GoToPicture"));
+    auto* dialog = new GoToPictureDialog(window, QString::fromStdString(menu.GoTo).remove(QChar(0x2026)),
+                                         QString::fromStdString(menu.GoToPrompt), control_.Place().Picture);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QString::fromStdString(menu.GoTo).remove(QChar(0x2026)));
-    dialog->setLabelText(QString::fromStdString(menu.GoToPrompt));
-    dialog->setInputMode(QInputDialog::IntInput);
-    dialog->setIntRange(RunControls::FirstPicture, RunControls::LastPicture);
-    dialog->setIntValue(control_.Place().Picture);
     QWidget* const owner = &window;
     RunControl* const runs = &control_;
-    connect(dialog, &QInputDialog::intValueSelected, this, [owner, runs](int picture) {
-        HandleFailures(owner, [runs, picture] { runs->GoTo(picture); });
-    });
+    connect(dialog, &GoToPictureDialog::PictureChosen, this,
+            [owner, runs](int picture) { HandleFailures(owner, [runs, picture] { runs->GoTo(picture); }); });
     // Window-modal and without a loop of its own: the paused run's wait goes on dispatching.
     dialog->open();
 }

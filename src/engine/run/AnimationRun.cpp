@@ -68,8 +68,8 @@ void AnimationRun::Begin() {
     waiting_ = false;
     stage_ = {};
     host_.Setting(view_);
-    setting_ = {view_.ProjectionKind, view_.Eye, view_.PlaneNormal, view_.IPrime, view_.JPrime,
-                view_.KPrime, view_.XMin, view_.XMax, view_.YMin, view_.YMax};
+    setting_ = {view_.ProjectionKind, view_.Eye,  view_.PlaneNormal, view_.IPrime, view_.JPrime,
+                view_.KPrime,         view_.XMin, view_.XMax,        view_.YMin,   view_.YMax};
     view_.FillImage(255, 255, 255);
     view_.Pen().SetPenMode(PenMode::NotXor);
     host_.ShowView();
@@ -101,6 +101,9 @@ void AnimationRun::Begin() {
 bool AnimationRun::Next() {
     assert(waiting_);
     waiting_ = false;
+    // The last picture's held wait: the final erase is done, and nothing is left to draw.
+    if (stage_.Now == RunStage::Done)
+        return false;
     stage_.Part = RunStage::Erase;
     view_.DrawBox(box_, 0, 0, 255);
     stage_.Part = RunStage::Draw;
@@ -118,7 +121,8 @@ bool AnimationRun::MoveNextFrame() {
             stage_.Now = RunStage::FinalErase;
             view_.DrawBox(box_, 0, 0, 255);
             stage_.Now = RunStage::Done;
-            return false;
+            waiting_ = holdLast_;
+            return holdLast_;
         }
         ++stage_.Phase;
         stage_.FrameInPhase = 1;
@@ -156,7 +160,7 @@ private:
 
 bool AnimationRun::GoTo(int picture) {
     assert(waiting_);
-    assert(picture >= 1 && picture <= Frames);
+    assert(picture >= 1 && picture <= Pictures);
     // A frame's erase undoes its draw only on the raster the frame drew on, so going back
     // cannot undo frames: the run is replayed, which is cheap and, the arithmetic being
     // deterministic, gives the same bytes.
@@ -166,9 +170,14 @@ bool AnimationRun::GoTo(int picture) {
     TBox newBox;
     ReplayHost host(setting_, startBox_);
     AnimationRun replay(scratch, box, newBox, host);
+    replay.HoldLastPicture(true);
+    // Picture K waits in frame K; the kept one waits only held, after the final erase.
+    const auto reached = [&replay, picture] {
+        return picture == Pictures ? replay.AtLastPicture() : replay.Stage().FrameOfRun >= picture;
+    };
     try {
         replay.Begin();
-        while (replay.Stage().FrameOfRun < picture)
+        while (!reached())
             if (!replay.Next())
                 return false;
     } catch (const FloatFault&) {

@@ -69,12 +69,19 @@ public:
     bool Next();
     // Whether the run stands at a wait, ready for Next.
     bool Waiting() const { return waiting_; }
+    // A run told to hold its last picture waits once more after its final erase, with the
+    // picture it keeps on the screen; the Next from there draws nothing and ends it. A paused
+    // run is held so that a step to its end still leaves it paused; a playing one, the export
+    // and every other caller end at the final erase as they always have.
+    void HoldLastPicture(bool hold) { holdLast_ = hold; }
+    // Whether the run waits at the picture it keeps, held there.
+    bool AtLastPicture() const { return waiting_ && stage_.Now == RunStage::Done; }
 
     // Puts a waiting run at the wait where an uninterrupted run shows picture `picture` (1 to
-    // Frames): its raster, box, next box, engine fields and stage are then that run's, and Next
-    // goes on from there. The run is replayed from its start on a scratch engine with the scene
-    // it read at Begin, so what the host holds now does not matter. A replay that meets a fault
-    // before the picture leaves the run as it was and returns false.
+    // Pictures, the last held as HoldLastPicture holds it): its raster, box, next box, engine fields and
+    // stage are then that run's, and Next goes on from there. The run is replayed from its start on a scratch
+    // engine with the scene it read at Begin, so what the host holds now does not matter. A replay that meets
+    // a fault before the picture leaves the run as it was and returns false.
     bool GoTo(int picture);
 
     const RunStage& Stage() const { return stage_; }
@@ -98,6 +105,7 @@ private:
     TBox startBox_;
     std::array<TMatrix4, 4> steps_{}; // PhaseStep(1) to PhaseStep(4), made once a run
     bool waiting_ = false;
+    bool holdLast_ = false;
 
     // What the host's Setting stored at Begin, for a replay.
     struct SceneSetting {

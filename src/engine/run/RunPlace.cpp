@@ -57,6 +57,9 @@ RunPlace RunPlace::Waiting(int frame) {
 }
 
 RunPlace RunPlace::Waiting(const RunStage& stage) {
+    // A run held at its end waits with the picture it keeps.
+    if (stage.Now == RunStage::Done)
+        return AfterRun();
     return Waiting(stage.FrameOfRun);
 }
 

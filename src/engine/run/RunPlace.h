@@ -15,7 +15,7 @@ struct RunPlace {
     // The picture on the screen while a run waits in frame `frame` (1 to AnimationRun::Frames):
     // the one drawn by the frame before.
     static RunPlace Waiting(int frame);
-    // The picture on the screen while a run waits at stage.
+    // The picture on the screen while a run waits at stage, the kept one for a run held at its end.
     static RunPlace Waiting(const RunStage& stage);
     // The picture kept once the run is over.
     static RunPlace AfterRun();
