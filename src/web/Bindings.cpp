@@ -7,11 +7,11 @@
 #include "PanelTable.h"
 #include "PictureScale.h"
 #include "ProgramConstants.h"
+#include "ProgramModel.h"
 #include "ProjectionMenu.h"
 #include "SceneFile.h"
 #include "SceneLink.h"
 #include "SpeedWords.h"
-#include "WebProgram.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -30,23 +30,23 @@ Scene TypedScene(const val& texts, int speed) {
     return scene;
 }
 
-val OutcomeWord(WebProgram::Step::Outcome outcome) {
+val OutcomeWord(ProgramModel::Step::Outcome outcome) {
     switch (outcome) {
-    case WebProgram::Step::Waiting:
+    case ProgramModel::Step::Waiting:
         return val("waiting");
-    case WebProgram::Step::Ended:
+    case ProgramModel::Step::Ended:
         return val("ended");
-    case WebProgram::Step::Faulted:
+    case ProgramModel::Step::Faulted:
         return val("faulted");
-    case WebProgram::Step::Refused:
+    case ProgramModel::Step::Refused:
         return val("refused");
-    case WebProgram::Step::Idle:
+    case ProgramModel::Step::Idle:
         break;
     }
     return val("idle");
 }
 
-val StepObject(const WebProgram::Step& step) {
+val StepObject(const ProgramModel::Step& step) {
     val object = val::object();
     object.set("outcome", OutcomeWord(step.What));
     object.set("message", step.Message);
@@ -64,7 +64,7 @@ val Bytes(const std::string& bytes) {
     return val::global("Uint8Array").new_(view);
 }
 
-val FileObject(const WebProgram::FileResult& result, const char* bytesKey) {
+val FileObject(const ProgramModel::FileResult& result, const char* bytesKey) {
     val object = val::object();
     object.set("ok", result.Made);
     object.set("message", result.Message);
@@ -73,44 +73,44 @@ val FileObject(const WebProgram::FileResult& result, const char* bytesKey) {
     return object;
 }
 
-val Start(WebProgram& program, const val& texts, int speed) {
+val Start(ProgramModel& program, const val& texts, int speed) {
     return StepObject(program.Start(TypedScene(texts, speed)));
 }
 
-val Tick(WebProgram& program, int milliseconds) {
+val Tick(ProgramModel& program, int milliseconds) {
     return StepObject(program.Tick(milliseconds));
 }
 
-val TogglePause(WebProgram& program) {
+val TogglePause(ProgramModel& program) {
     return StepObject(program.TogglePause());
 }
 
-val StepFrame(WebProgram& program) {
+val StepFrame(ProgramModel& program) {
     return StepObject(program.StepFrame());
 }
 
-val GoToPicture(WebProgram& program, int picture) {
+val GoToPicture(ProgramModel& program, int picture) {
     return StepObject(program.GoToPicture(picture));
 }
 
-val StepBack(WebProgram& program) {
+val StepBack(ProgramModel& program) {
     return StepObject(program.StepBack());
 }
 
-val GoToFirst(WebProgram& program) {
+val GoToFirst(ProgramModel& program) {
     return StepObject(program.GoToPicture(RunControls::FirstPicture));
 }
 
-val GoToLast(WebProgram& program) {
+val GoToLast(ProgramModel& program) {
     return StepObject(program.GoToPicture(RunControls::LastPicture));
 }
 
-val Stop(WebProgram& program) {
+val Stop(ProgramModel& program) {
     return StepObject(program.Stop());
 }
 
 // The run controls' part of the view's menu: shown only while a run is on.
-val RunMenu(const WebProgram& program) {
+val RunMenu(const ProgramModel& program) {
     const RunControls::Menu menu = program.RunMenu();
     val object = val::object();
     object.set("shown", menu.Shown);
@@ -134,12 +134,12 @@ val RunMenu(const WebProgram& program) {
     return object;
 }
 
-val Pixels(WebProgram& program) {
+val Pixels(ProgramModel& program) {
     const std::vector<uint8_t>& rgba = program.Rgba();
     return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
 }
 
-val OpeningObject(WebProgram& program, const WebProgram::Opening& opening) {
+val OpeningObject(ProgramModel& program, const ProgramModel::Opening& opening) {
     val object = val::object();
     object.set("ok", opening.Opened);
     object.set("message", opening.Message);
@@ -156,18 +156,18 @@ val OpeningObject(WebProgram& program, const WebProgram::Opening& opening) {
     return object;
 }
 
-val OpenScene(WebProgram& program, const std::string& name, const std::string& content) {
+val OpenScene(ProgramModel& program, const std::string& name, const std::string& content) {
     return OpeningObject(program, program.OpenScene(name, content));
 }
 
-val SaveScene(WebProgram& program, const val& texts, int speed) {
-    const WebProgram::FileResult result = program.SaveScene(TypedScene(texts, speed));
+val SaveScene(ProgramModel& program, const val& texts, int speed) {
+    const ProgramModel::FileResult result = program.SaveScene(TypedScene(texts, speed));
     val object = FileObject(result, "bytes");
     object.set("text", result.Bytes);
     return object;
 }
 
-val ExportAnimation(WebProgram& program, const val& texts, int speed) {
+val ExportAnimation(ProgramModel& program, const val& texts, int speed) {
     return FileObject(program.ExportAnimation(TypedScene(texts, speed)), "bytes");
 }
 
@@ -189,21 +189,21 @@ int TimerInterval(int speed) {
 
 // The picture's scale in an area of device pixels, and the side it then takes there.
 val PictureScaleIn(double width, double height) {
-    const PictureScale scale = PictureScale::ToFit(WebProgram::PictureSize, width, height);
+    const PictureScale scale = PictureScale::ToFit(ProgramModel::PictureSize, width, height);
     val object = val::object();
     object.set("factor", scale.Factor);
     object.set("whole", scale.Whole);
-    object.set("side", scale.Factor * WebProgram::PictureSize);
+    object.set("side", scale.Factor * ProgramModel::PictureSize);
     return object;
 }
 
 // The scene in the page's address.
-val OpenLink(WebProgram& program, const std::string& fragment) {
+val OpenLink(ProgramModel& program, const std::string& fragment) {
     return OpeningObject(program, program.OpenLink(fragment));
 }
 
-val Link(WebProgram& program, const val& texts, int speed) {
-    const WebProgram::FileResult result = program.Link(TypedScene(texts, speed));
+val Link(ProgramModel& program, const val& texts, int speed) {
+    const ProgramModel::FileResult result = program.Link(TypedScene(texts, speed));
     val object = val::object();
     object.set("ok", result.Made);
     object.set("message", result.Message);
@@ -256,19 +256,19 @@ val ProjectionMenuTexts() {
     return menu;
 }
 
-val StandardViewNames(WebProgram& program) {
+val StandardViewNames(ProgramModel& program) {
     val names = val::array();
     for (const StandardView& view : program.StandardViews())
         names.call<void>("push", view.Name);
     return names;
 }
 
-int CurrentProjection(WebProgram& program) {
+int CurrentProjection(ProgramModel& program) {
     return static_cast<int>(program.Projection().Kind);
 }
 
 // The dialog of a kind as it opens: its words, its rows and the texts in its six boxes.
-val ProjectionDialogOf(WebProgram& program, int kind) {
+val ProjectionDialogOf(ProgramModel& program, int kind) {
     const ProjectionForm form(static_cast<ProjectionChoice>(kind));
     val dialog = val::object();
     dialog.set("kind", kind);
@@ -287,7 +287,7 @@ val ProjectionDialogOf(WebProgram& program, int kind) {
     return dialog;
 }
 
-val ChooseProjection(WebProgram& program, int kind, const val& texts) {
+val ChooseProjection(ProgramModel& program, int kind, const val& texts) {
     const ProjectionForm::Outcome outcome =
         program.ChooseProjection(static_cast<ProjectionChoice>(kind), StringsOf<6>(texts));
     val object = val::object();
@@ -298,15 +298,15 @@ val ChooseProjection(WebProgram& program, int kind, const val& texts) {
     return object;
 }
 
-void ChooseParallel(WebProgram& program) {
+void ChooseParallel(ProgramModel& program) {
     program.ChooseParallel();
 }
 
-int HandBackKind(WebProgram& program, int field) {
+int HandBackKind(ProgramModel& program, int field) {
     return static_cast<int>(program.HandBackKind(field));
 }
 
-val ChooseStandardView(WebProgram& program, int view, const val& before) {
+val ChooseStandardView(ProgramModel& program, int view, const val& before) {
     if (view < 0 || static_cast<std::size_t>(view) >= program.StandardViews().size())
         return val::array();
     return Strings(program.ChooseStandardView(static_cast<std::size_t>(view), StringsOf<6>(before)));
@@ -325,20 +325,20 @@ val FieldTexts(const FieldTextHistory::Step& step) {
 
 // The panel's undo of a standard view or a drag, and its redo, over the fields' present texts:
 // the texts to put back, each with its field; empty when there is nothing to undo or redo.
-val UndoFieldTexts(WebProgram& program, const val& texts) {
+val UndoFieldTexts(ProgramModel& program, const val& texts) {
     return FieldTexts(program.UndoFieldTexts(TypedScene(texts, 1)));
 }
 
-val RedoFieldTexts(WebProgram& program, const val& texts) {
+val RedoFieldTexts(ProgramModel& program, const val& texts) {
     return FieldTexts(program.RedoFieldTexts(TypedScene(texts, 1)));
 }
 
-bool CanRedoFieldTexts(WebProgram& program) {
+bool CanRedoFieldTexts(ProgramModel& program) {
     return program.StandardViewHistory().CanRedo();
 }
 
 // Whether an undo is there; for a field, whether its Ctrl+Z reaches the latest one.
-bool CanUndoStandardView(WebProgram& program, int field) {
+bool CanUndoStandardView(ProgramModel& program, int field) {
     return field < 0 ? program.StandardViewHistory().CanUndo() : program.StandardViewHistory().CanUndo(field);
 }
 
@@ -346,7 +346,7 @@ bool CanUndoStandardView(WebProgram& program, int field) {
 
 // Where the held end is and what it set: the cursor's pixel, i', j' and k' as texts, the words
 // for a reader.
-val AxisHold(WebProgram& program, bool changed) {
+val AxisHold(ProgramModel& program, bool changed) {
     val object = val::object();
     AxisDrag& drag = program.Axes();
     object.set("holding", drag.Holding());
@@ -360,26 +360,26 @@ val AxisHold(WebProgram& program, bool changed) {
     return object;
 }
 
-val AxisHoldNow(WebProgram& program) {
+val AxisHoldNow(ProgramModel& program) {
     return AxisHold(program, false);
 }
 
-int AxisEndNear(WebProgram& program, const val& texts, int x, int y) {
+int AxisEndNear(ProgramModel& program, const val& texts, int x, int y) {
     return program.AxisEndNear(TypedScene(texts, 1), x, y);
 }
 
-val BeginAxisDrag(WebProgram& program, const val& texts, int axis) {
+val BeginAxisDrag(ProgramModel& program, const val& texts, int axis) {
     const bool began = program.BeginAxisDrag(TypedScene(texts, 1), axis);
     return AxisHold(program, began);
 }
 
-val MoveAxisEnd(WebProgram& program, int x, int y) {
+val MoveAxisEnd(ProgramModel& program, int x, int y) {
     if (!program.Axes().Holding())
         return AxisHold(program, false);
     return AxisHold(program, program.Axes().MoveTo({x, y}, program.View()));
 }
 
-val MoveAxisEndBy(WebProgram& program, int right, int down) {
+val MoveAxisEndBy(ProgramModel& program, int right, int down) {
     if (!program.Axes().Holding())
         return AxisHold(program, false);
     return AxisHold(program, program.Axes().MoveBy(right, down, program.View()));
@@ -387,7 +387,7 @@ val MoveAxisEndBy(WebProgram& program, int right, int down) {
 
 // Lets go: the six texts before the drag and after it. A drag that changed them is a step of the
 // panel's undo.
-val EndAxisDrag(WebProgram& program) {
+val EndAxisDrag(ProgramModel& program) {
     val object = val::object();
     const auto texts = program.EndAxisDrag();
     object.set("held", texts.has_value());
@@ -398,7 +398,7 @@ val EndAxisDrag(WebProgram& program) {
     return object;
 }
 
-val AxisNames(WebProgram& program) {
+val AxisNames(ProgramModel& program) {
     const auto places = program.AxisNames();
     if (!places)
         return val::null();
@@ -443,7 +443,8 @@ int GrabDistance() {
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar) {
-    emscripten::class_<WebProgram>("WebProgram")
+    // The page knows the program object by the name it had when only the page drove it.
+    emscripten::class_<ProgramModel>("WebProgram")
         .constructor<>()
         .function("start", &Start)
         .function("tick", &Tick)
@@ -455,13 +456,13 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("goToFirst", &GoToFirst)
         .function("goToLast", &GoToLast)
         .function("runMenu", &RunMenu)
-        .function("exit", &WebProgram::Exit)
-        .function("depth", &WebProgram::Depth)
+        .function("exit", &ProgramModel::Exit)
+        .function("depth", &ProgramModel::Depth)
         .function("pixels", &Pixels)
         .function("openScene", &OpenScene)
         .function("saveScene", &SaveScene)
         .function("exportAnimation", &ExportAnimation)
-        .function("projectionLine", &WebProgram::ProjectionLine)
+        .function("projectionLine", &ProgramModel::ProjectionLine)
         .function("projectionKind", &CurrentProjection)
         .function("projectionDialog", &ProjectionDialogOf)
         .function("chooseProjection", &ChooseProjection)
@@ -473,9 +474,9 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("redoFieldTexts", &RedoFieldTexts)
         .function("canRedoFieldTexts", &CanRedoFieldTexts)
         .function("canUndoStandardView", &CanUndoStandardView)
-        .function("undoEntry", &WebProgram::UndoEntry)
+        .function("undoEntry", &ProgramModel::UndoEntry)
         .class_function("projectionMenu", &ProjectionMenuTexts)
-        .function("axisRefusal", &WebProgram::AxisRefusal)
+        .function("axisRefusal", &ProgramModel::AxisRefusal)
         .function("axisEndNear", &AxisEndNear)
         .function("beginAxisDrag", &BeginAxisDrag)
         .function("axisHold", &AxisHoldNow)
