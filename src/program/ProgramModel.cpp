@@ -4,6 +4,7 @@
 #include "ProgramModel.h"
 
 #include "Arithmetic.h"
+#include "KeptPicture.h"
 #include "NumberTextReport.h"
 #include "RunFaultCause.h"
 #include "RunGif.h"
@@ -134,6 +135,22 @@ ProgramModel::Step ProgramModel::After(RunStack::Outcome outcome, bool started) 
         step.Field = fault.Cause.Field;
     }
     return step;
+}
+
+bool ProgramModel::FollowScene(const Scene& typed) {
+    if (Depth() > 0 || axes_.Holding())
+        return false;
+    Scene scene = typed;
+    scene.Projection = projection_.Current();
+    if (!ShowKeptPicture(scene, view_))
+        return false;
+    controls_.KeptPictureShown();
+    return true;
+}
+
+std::string ProgramModel::Description() {
+    words_.Describe(controls_.Description(), clock_);
+    return words_.Said();
 }
 
 const std::vector<uint8_t>& ProgramModel::Rgba() {

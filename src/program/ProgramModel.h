@@ -80,6 +80,15 @@ public:
     RunControls::Menu RunMenu() const { return controls_.RunMenu(); }
     int Depth() const { return runs_.Depth(); }
 
+    // While no run is under way and no axis end is held, shows the picture a run of the typed
+    // scene, with this program's projection, keeps at its end, and describes it so: what the view
+    // shows once the program itself has changed the panel's fields (an undo, a standard view,
+    // another projection, a scene opened). Gives whether the view changed: where that picture
+    // cannot be drawn, the view keeps what it shows and "Start" will say why.
+    bool FollowScene(const Scene& typed);
+    // What the picture shows now, in words, at the throttle's pace.
+    std::string Description();
+
     // The picture as RGBA rows for the page's canvas, made anew at each call.
     const std::vector<uint8_t>& Rgba();
 

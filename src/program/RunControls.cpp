@@ -27,6 +27,11 @@ void RunControls::Ended() {
     description_ = runs_.empty() ? RunPlace::AfterRun().Description() : InnermostDescription();
 }
 
+void RunControls::KeptPictureShown() {
+    if (runs_.empty())
+        description_ = RunPlace::AfterRun().Description();
+}
+
 void RunControls::Faulted(const RunStage& stage) {
     Pop();
     FaultedBeforeWaiting(stage);

@@ -64,6 +64,10 @@ public:
     // the words stay as the stop left them.
     void Abandoned();
 
+    // With no run under way, the view shows the picture a run of the panel's scene keeps, drawn
+    // without a run: it is described as a run's kept picture is.
+    void KeptPictureShown();
+
     // The innermost run stands at a wait with its new picture shown.
     void Waiting();
     // Whether the innermost run's wait may end now: at a tick, or for a step when paused.

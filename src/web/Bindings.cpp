@@ -333,6 +333,15 @@ val RedoFieldTexts(ProgramModel& program, const val& texts) {
     return FieldTexts(program.RedoFieldTexts(TypedScene(texts, 1)));
 }
 
+// The picture after the program itself changed the panel's scene: whether it was drawn anew,
+// and what it shows now in words.
+val FollowScene(ProgramModel& program, const val& texts, int speed) {
+    val object = val::object();
+    object.set("drawn", program.FollowScene(TypedScene(texts, speed)));
+    object.set("description", program.Description());
+    return object;
+}
+
 bool CanRedoFieldTexts(ProgramModel& program) {
     return program.StandardViewHistory().CanRedo();
 }
@@ -473,6 +482,7 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("undoFieldTexts", &UndoFieldTexts)
         .function("redoFieldTexts", &RedoFieldTexts)
         .function("canRedoFieldTexts", &CanRedoFieldTexts)
+        .function("followScene", &FollowScene)
         .function("canUndoStandardView", &CanUndoStandardView)
         .function("undoEntry", &ProgramModel::UndoEntry)
         .class_function("projectionMenu", &ProjectionMenuTexts)

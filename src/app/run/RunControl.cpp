@@ -39,6 +39,11 @@ void RunControl::Waiting() {
     emit Changed();
 }
 
+void RunControl::KeptPictureShown() {
+    controls_.KeptPictureShown();
+    emit Changed();
+}
+
 void RunControl::After(bool changed, bool spendsTicks) {
     if (!changed)
         return;

@@ -56,6 +56,10 @@ public:
     // What to tell a screen reader wherever its focus is, once; empty when nothing new.
     QString TakeAnnouncement() { return QString::fromStdString(controls_.TakeAnnouncement()); }
 
+    // With no run under way, the view shows the kept picture of the panel's scene, drawn
+    // without a run.
+    void KeptPictureShown();
+
     // For the run's wait. Waiting says a wait has begun, with the picture of a new frame shown.
     void Waiting();
     // Whether the innermost run's wait may end now: at a tick, or for a step when paused.
