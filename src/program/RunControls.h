@@ -20,6 +20,8 @@ public:
 
     // The view window's caption outside a pause.
     static const std::string ViewCaption;
+    // Its caption while a closed view waits for the run that plays to end.
+    static const std::string ClosingCaption;
     // The picture's words before any run has drawn.
     static const std::string EmptyPicture;
 

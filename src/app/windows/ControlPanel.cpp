@@ -263,10 +263,12 @@ void TControl_Panel::ViewWindowClosed() {
     // A paused run is no run the user wants finished: the runs stop as at "Stop", and the
     // program ends as the outermost returns, at once. A playing run finishes first, and paused
     // runs below it go on after it.
-    if (runs_->IsPaused())
+    if (runs_->IsPaused()) {
         runs_->Stop();
-    else
+    } else {
         runs_->ResumeAll();
+        runs_->CloseWhenRunsEnd();
+    }
     if (runDepth_ == 0)
         QCoreApplication::exit(0);
 }
