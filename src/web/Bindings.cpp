@@ -12,6 +12,7 @@
 #include "SceneFile.h"
 #include "SceneLink.h"
 #include "SpeedWords.h"
+#include "TimerPacing.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -183,8 +184,9 @@ int MaxSceneBytes() {
     return static_cast<int>(MaxSceneFileSize);
 }
 
-int TimerInterval(int speed) {
-    return speed * MillisecondsPerSpeedStep;
+// The interval to give the pacing timer at an expiry, or 0 while it keeps its own.
+int NewTimerInterval(int current, int speed) {
+    return TimerPacing::NewInterval(current, speed).value_or(0);
 }
 
 // The picture's scale in an area of device pixels, and the side it then takes there.
@@ -501,7 +503,7 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .class_function("axisNamesAtFirst", &AxisNamesFirst)
         .class_function("grabDistance", &GrabDistance)
         .class_function("fieldName", &FieldName)
-        .class_function("timerInterval", &TimerInterval)
+        .class_function("newTimerInterval", &NewTimerInterval)
         .class_function("version", &Version)
         .class_function("maxSceneFileSize", &MaxSceneBytes)
         .class_function("pictureScale", &PictureScaleIn);

@@ -156,8 +156,8 @@
     if (program === null || ended)
       return;
     const elapsed = interval; // since the expiry before, on the timer's own clock
-    const wanted = module.WebProgram.timerInterval(speed());
-    if (wanted !== interval) {
+    const wanted = module.WebProgram.newTimerInterval(interval, speed());
+    if (wanted !== 0) {
       interval = wanted;
       if (timer !== null)
         startTimer();

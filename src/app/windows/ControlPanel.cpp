@@ -18,6 +18,7 @@
 #include "RunControl.h"
 #include "RunFaultCause.h"
 #include "SpeedBarStyle.h"
+#include "TimerPacing.h"
 #include "VexlarVersion.h"
 
 #include <QCoreApplication>
@@ -250,10 +251,8 @@ void TControl_Panel::Exit() {
 
 void TControl_Panel::Timer1Timer() {
     HandleFailures(this, [this] {
-        // Qt restarts a timer even for an equal interval; an equal one must change nothing.
-        const int interval = TrackBar1->value() * MillisecondsPerSpeedStep;
-        if (Timer1->interval() != interval)
-            Timer1->setInterval(interval);
+        if (const auto interval = TimerPacing::NewInterval(Timer1->interval(), TrackBar1->value()))
+            Timer1->setInterval(*interval);
         TickFlag = true;
     });
 }
