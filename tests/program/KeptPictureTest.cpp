@@ -91,9 +91,10 @@ private slots:
             << FieldChanges{{1, "2O"}} << ProjectionChoice::Parallel << QStringList{};
         QTest::newRow("a window of no width")
             << FieldChanges{{31, "-20"}} << ProjectionChoice::Parallel << QStringList{};
-        // The box turns through the eye long after the set-up drew its first picture.
-        QTest::newRow("a fault in the turns")
-            << FieldChanges{} << ProjectionChoice::Central << QStringList{"6.5", "2.5", "2.5"};
+        // The axes end before the eye, and the box turns through it long after the set-up drew
+        // its first picture.
+        QTest::newRow("a fault in the turns") << FieldChanges{{30, "-8"}, {31, "8"}} << ProjectionChoice::Central
+                                              << QStringList{"10", "2.5", "2.5"};
     }
     void theViewStaysWhereNoPictureCanBeDrawn() {
         QFETCH(FieldChanges, changes);
