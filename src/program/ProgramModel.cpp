@@ -234,7 +234,7 @@ ProgramModel::FileResult ProgramModel::ExportAnimation(const Scene& typed) {
 }
 
 ProjectionForm::Outcome ProgramModel::ChooseProjection(ProjectionChoice kind,
-                                                     const ProjectionForm::Texts& texts) {
+                                                       const ProjectionForm::Texts& texts) {
     ProjectionForm::Outcome outcome = ProjectionForm(kind).Read(texts);
     if (outcome.Taken)
         projection_.Choose(outcome.Projection);

@@ -8,7 +8,8 @@
 #include <cassert>
 
 const std::string RunControls::ViewCaption = "Vexlar";
-const std::string RunControls::ClosingCaption = ViewCaption + " – closing when this run ends; Escape stops it now";
+const std::string RunControls::ClosingCaption =
+    ViewCaption + " – closing when this run ends; Escape stops it now";
 const std::string RunControls::EmptyPicture = "Empty picture";
 
 void RunControls::Began(AnimationRun& run) {

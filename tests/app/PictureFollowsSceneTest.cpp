@@ -29,8 +29,9 @@ namespace {
 
 // The picture `vexlar --export --frame 334` makes of the panel's scene as it now stands.
 std::vector<uint8_t> ExportedPicture() {
-    const QImage png = QImage::fromData(MakeRunPng(ReadPanelScene(*Control_Panel), AnimationRun::Pictures), "png")
-                           .convertToFormat(QImage::Format_BGR888);
+    const QImage png =
+        QImage::fromData(MakeRunPng(ReadPanelScene(*Control_Panel), AnimationRun::Pictures), "png")
+            .convertToFormat(QImage::Format_BGR888);
     std::vector<uint8_t> bytes;
     for (int y = 0; y < png.height(); ++y)
         bytes.insert(bytes.end(), png.constScanLine(y), png.constScanLine(y) + 3 * png.width());
@@ -119,7 +120,8 @@ private slots:
             ChooseIsometric();
             ProjectionOf(*Control_Panel).UndoStandardView();
         });
-        QTest::newRow("central") << Change([](const QString&) { ChooseProjection(ProjectionChoice::Central); });
+        QTest::newRow("central") << Change(
+            [](const QString&) { ChooseProjection(ProjectionChoice::Central); });
         QTest::newRow("sphere") << Change([](const QString&) { ChooseProjection(ProjectionChoice::Sphere); });
         QTest::newRow("parallel after central") << Change([](const QString&) {
             ChooseProjection(ProjectionChoice::Central);
@@ -165,8 +167,10 @@ private slots:
     void theViewStaysWhereThePictureCannotBeDrawn_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("a field that holds no number") << "EditA2" << "2O";
-        QTest::newRow("a window of no width") << "EditX2" << "-20";
+        QTest::newRow("a field that holds no number") << "EditA2"
+                                                      << "2O";
+        QTest::newRow("a window of no width") << "EditX2"
+                                              << "-20";
     }
     void theViewStaysWhereThePictureCannotBeDrawn() {
         QFETCH(QString, field);

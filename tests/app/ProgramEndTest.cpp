@@ -89,7 +89,8 @@ void Ask(Request request) {
                     report.ClosingCaptionShown =
                         Draw3D->windowTitle() == QString::fromStdString(RunControls::ClosingCaption);
                     QMetaObject::invokeMethod(
-                        qApp, [] { ViewActionOfKey(QKeySequence(Qt::Key_Escape))->trigger(); }, Qt::QueuedConnection);
+                        qApp, [] { ViewActionOfKey(QKeySequence(Qt::Key_Escape))->trigger(); },
+                        Qt::QueuedConnection);
                 }
                 if (tick == 333)
                     report.BothShownAtLastFrame = Control_Panel->isVisible() && Draw3D->isVisible();

@@ -51,11 +51,13 @@ private slots:
         QTest::addColumn<FieldChanges>("changes");
         QTest::addColumn<ProjectionChoice>("kind");
         QTest::newRow("initial scene") << FieldChanges{} << ProjectionChoice::Parallel;
-        QTest::newRow("isometric") << FieldChanges{{24, "-0.8660254037844386"}, {25, "-0.5"},
-                                                   {26, "0.8660254037844386"}, {27, "-0.5"}}
+        QTest::newRow("isometric") << FieldChanges{{24, "-0.8660254037844386"},
+                                                   {25, "-0.5"},
+                                                   {26, "0.8660254037844386"},
+                                                   {27, "-0.5"}}
                                    << ProjectionChoice::Parallel;
-        QTest::newRow("flipped window") << FieldChanges{{30, "20"}, {31, "-20"}, {32, "17"}, {33, "-23"}}
-                                        << ProjectionChoice::Parallel;
+        QTest::newRow("flipped window")
+            << FieldChanges{{30, "20"}, {31, "-20"}, {32, "17"}, {33, "-23"}} << ProjectionChoice::Parallel;
         QTest::newRow("central") << FieldChanges{} << ProjectionChoice::Central;
         QTest::newRow("sphere") << FieldChanges{} << ProjectionChoice::Sphere;
     }
@@ -93,8 +95,8 @@ private slots:
             << FieldChanges{{31, "-20"}} << ProjectionChoice::Parallel << QStringList{};
         // The axes end before the eye, and the box turns through it long after the set-up drew
         // its first picture.
-        QTest::newRow("a fault in the turns") << FieldChanges{{30, "-8"}, {31, "8"}} << ProjectionChoice::Central
-                                              << QStringList{"10", "2.5", "2.5"};
+        QTest::newRow("a fault in the turns") << FieldChanges{{30, "-8"}, {31, "8"}}
+                                              << ProjectionChoice::Central << QStringList{"10", "2.5", "2.5"};
     }
     void theViewStaysWhereNoPictureCanBeDrawn() {
         QFETCH(FieldChanges, changes);
@@ -107,7 +109,8 @@ private slots:
             RunStage stage;
             int pictures = 0;
             QVERIFY_THROWS_EXCEPTION(
-                FloatFault, RecordRun(numbers, [&](int, const Raster&, const PixelRect&) { ++pictures; }, &stage));
+                FloatFault, RecordRun(
+                                numbers, [&](int, const Raster&, const PixelRect&) { ++pictures; }, &stage));
             if (!eye.isEmpty())
                 QVERIFY2(pictures > AnimationRun::ShiftFrames, qPrintable(QString::number(pictures)));
         }
