@@ -19,6 +19,9 @@
 
 using emscripten::val;
 
+// The program object, as the page's script knows it.
+using WebProgram = ProgramModel;
+
 namespace {
 
 // The panel as the page hands it over: the 34 fields' texts in scene order, and the speed.
@@ -31,23 +34,23 @@ Scene TypedScene(const val& texts, int speed) {
     return scene;
 }
 
-val OutcomeWord(ProgramModel::Step::Outcome outcome) {
+val OutcomeWord(WebProgram::Step::Outcome outcome) {
     switch (outcome) {
-    case ProgramModel::Step::Waiting:
+    case WebProgram::Step::Waiting:
         return val("waiting");
-    case ProgramModel::Step::Ended:
+    case WebProgram::Step::Ended:
         return val("ended");
-    case ProgramModel::Step::Faulted:
+    case WebProgram::Step::Faulted:
         return val("faulted");
-    case ProgramModel::Step::Refused:
+    case WebProgram::Step::Refused:
         return val("refused");
-    case ProgramModel::Step::Idle:
+    case WebProgram::Step::Idle:
         break;
     }
     return val("idle");
 }
 
-val StepObject(const ProgramModel::Step& step) {
+val StepObject(const WebProgram::Step& step) {
     val object = val::object();
     object.set("outcome", OutcomeWord(step.What));
     object.set("message", step.Message);
@@ -65,7 +68,7 @@ val Bytes(const std::string& bytes) {
     return val::global("Uint8Array").new_(view);
 }
 
-val FileObject(const ProgramModel::FileResult& result, const char* bytesKey) {
+val FileObject(const WebProgram::FileResult& result, const char* bytesKey) {
     val object = val::object();
     object.set("ok", result.Made);
     object.set("message", result.Message);
@@ -74,44 +77,44 @@ val FileObject(const ProgramModel::FileResult& result, const char* bytesKey) {
     return object;
 }
 
-val Start(ProgramModel& program, const val& texts, int speed) {
+val Start(WebProgram& program, const val& texts, int speed) {
     return StepObject(program.Start(TypedScene(texts, speed)));
 }
 
-val Tick(ProgramModel& program, int milliseconds) {
+val Tick(WebProgram& program, int milliseconds) {
     return StepObject(program.Tick(milliseconds));
 }
 
-val TogglePause(ProgramModel& program) {
+val TogglePause(WebProgram& program) {
     return StepObject(program.TogglePause());
 }
 
-val StepFrame(ProgramModel& program) {
+val StepFrame(WebProgram& program) {
     return StepObject(program.StepFrame());
 }
 
-val GoToPicture(ProgramModel& program, int picture) {
+val GoToPicture(WebProgram& program, int picture) {
     return StepObject(program.GoToPicture(picture));
 }
 
-val StepBack(ProgramModel& program) {
+val StepBack(WebProgram& program) {
     return StepObject(program.StepBack());
 }
 
-val GoToFirst(ProgramModel& program) {
+val GoToFirst(WebProgram& program) {
     return StepObject(program.GoToPicture(RunControls::FirstPicture));
 }
 
-val GoToLast(ProgramModel& program) {
+val GoToLast(WebProgram& program) {
     return StepObject(program.GoToPicture(RunControls::LastPicture));
 }
 
-val Stop(ProgramModel& program) {
+val Stop(WebProgram& program) {
     return StepObject(program.Stop());
 }
 
 // The run controls' part of the view's menu: shown only while a run is on.
-val RunMenu(const ProgramModel& program) {
+val RunMenu(const WebProgram& program) {
     const RunControls::Menu menu = program.RunMenu();
     val object = val::object();
     object.set("shown", menu.Shown);
@@ -135,12 +138,12 @@ val RunMenu(const ProgramModel& program) {
     return object;
 }
 
-val Pixels(ProgramModel& program) {
+val Pixels(WebProgram& program) {
     const std::vector<uint8_t>& rgba = program.Rgba();
     return val(emscripten::typed_memory_view(rgba.size(), rgba.data()));
 }
 
-val OpeningObject(ProgramModel& program, const ProgramModel::Opening& opening) {
+val OpeningObject(WebProgram& program, const WebProgram::Opening& opening) {
     val object = val::object();
     object.set("ok", opening.Opened);
     object.set("message", opening.Message);
@@ -157,18 +160,18 @@ val OpeningObject(ProgramModel& program, const ProgramModel::Opening& opening) {
     return object;
 }
 
-val OpenScene(ProgramModel& program, const std::string& name, const std::string& content) {
+val OpenScene(WebProgram& program, const std::string& name, const std::string& content) {
     return OpeningObject(program, program.OpenScene(name, content));
 }
 
-val SaveScene(ProgramModel& program, const val& texts, int speed) {
-    const ProgramModel::FileResult result = program.SaveScene(TypedScene(texts, speed));
+val SaveScene(WebProgram& program, const val& texts, int speed) {
+    const WebProgram::FileResult result = program.SaveScene(TypedScene(texts, speed));
     val object = FileObject(result, "bytes");
     object.set("text", result.Bytes);
     return object;
 }
 
-val ExportAnimation(ProgramModel& program, const val& texts, int speed) {
+val ExportAnimation(WebProgram& program, const val& texts, int speed) {
     return FileObject(program.ExportAnimation(TypedScene(texts, speed)), "bytes");
 }
 
@@ -191,21 +194,21 @@ int NewTimerInterval(int current, int speed) {
 
 // The picture's scale in an area of device pixels, and the side it then takes there.
 val PictureScaleIn(double width, double height) {
-    const PictureScale scale = PictureScale::ToFit(ProgramModel::PictureSize, width, height);
+    const PictureScale scale = PictureScale::ToFit(WebProgram::PictureSize, width, height);
     val object = val::object();
     object.set("factor", scale.Factor);
     object.set("whole", scale.Whole);
-    object.set("side", scale.Factor * ProgramModel::PictureSize);
+    object.set("side", scale.Factor * WebProgram::PictureSize);
     return object;
 }
 
 // The scene in the page's address.
-val OpenLink(ProgramModel& program, const std::string& fragment) {
+val OpenLink(WebProgram& program, const std::string& fragment) {
     return OpeningObject(program, program.OpenLink(fragment));
 }
 
-val Link(ProgramModel& program, const val& texts, int speed) {
-    const ProgramModel::FileResult result = program.Link(TypedScene(texts, speed));
+val Link(WebProgram& program, const val& texts, int speed) {
+    const WebProgram::FileResult result = program.Link(TypedScene(texts, speed));
     val object = val::object();
     object.set("ok", result.Made);
     object.set("message", result.Message);
@@ -258,19 +261,19 @@ val ProjectionMenuTexts() {
     return menu;
 }
 
-val StandardViewNames(ProgramModel& program) {
+val StandardViewNames(WebProgram& program) {
     val names = val::array();
     for (const StandardView& view : program.StandardViews())
         names.call<void>("push", view.Name);
     return names;
 }
 
-int CurrentProjection(ProgramModel& program) {
+int CurrentProjection(WebProgram& program) {
     return static_cast<int>(program.Projection().Kind);
 }
 
 // The dialog of a kind as it opens: its words, its rows and the texts in its six boxes.
-val ProjectionDialogOf(ProgramModel& program, int kind) {
+val ProjectionDialogOf(WebProgram& program, int kind) {
     const ProjectionForm form(static_cast<ProjectionChoice>(kind));
     val dialog = val::object();
     dialog.set("kind", kind);
@@ -289,7 +292,7 @@ val ProjectionDialogOf(ProgramModel& program, int kind) {
     return dialog;
 }
 
-val ChooseProjection(ProgramModel& program, int kind, const val& texts) {
+val ChooseProjection(WebProgram& program, int kind, const val& texts) {
     const ProjectionForm::Outcome outcome =
         program.ChooseProjection(static_cast<ProjectionChoice>(kind), StringsOf<6>(texts));
     val object = val::object();
@@ -300,15 +303,15 @@ val ChooseProjection(ProgramModel& program, int kind, const val& texts) {
     return object;
 }
 
-void ChooseParallel(ProgramModel& program) {
+void ChooseParallel(WebProgram& program) {
     program.ChooseParallel();
 }
 
-int HandBackKind(ProgramModel& program, int field) {
+int HandBackKind(WebProgram& program, int field) {
     return static_cast<int>(program.HandBackKind(field));
 }
 
-val ChooseStandardView(ProgramModel& program, int view, const val& before) {
+val ChooseStandardView(WebProgram& program, int view, const val& before) {
     if (view < 0 || static_cast<std::size_t>(view) >= program.StandardViews().size())
         return val::array();
     return Strings(program.ChooseStandardView(static_cast<std::size_t>(view), StringsOf<6>(before)));
@@ -327,29 +330,29 @@ val FieldTexts(const FieldTextHistory::Step& step) {
 
 // The panel's undo of a standard view or a drag, and its redo, over the fields' present texts:
 // the texts to put back, each with its field; empty when there is nothing to undo or redo.
-val UndoFieldTexts(ProgramModel& program, const val& texts) {
+val UndoFieldTexts(WebProgram& program, const val& texts) {
     return FieldTexts(program.UndoFieldTexts(TypedScene(texts, 1)));
 }
 
-val RedoFieldTexts(ProgramModel& program, const val& texts) {
+val RedoFieldTexts(WebProgram& program, const val& texts) {
     return FieldTexts(program.RedoFieldTexts(TypedScene(texts, 1)));
 }
 
 // The picture after the program itself changed the panel's scene: whether it was drawn anew,
 // and what it shows now in words.
-val FollowScene(ProgramModel& program, const val& texts, int speed) {
+val FollowScene(WebProgram& program, const val& texts, int speed) {
     val object = val::object();
     object.set("drawn", program.FollowScene(TypedScene(texts, speed)));
     object.set("description", program.Description());
     return object;
 }
 
-bool CanRedoFieldTexts(ProgramModel& program) {
+bool CanRedoFieldTexts(WebProgram& program) {
     return program.StandardViewHistory().CanRedo();
 }
 
 // Whether an undo is there; for a field, whether its Ctrl+Z reaches the latest one.
-bool CanUndoStandardView(ProgramModel& program, int field) {
+bool CanUndoStandardView(WebProgram& program, int field) {
     return field < 0 ? program.StandardViewHistory().CanUndo() : program.StandardViewHistory().CanUndo(field);
 }
 
@@ -357,7 +360,7 @@ bool CanUndoStandardView(ProgramModel& program, int field) {
 
 // Where the held end is and what it set: the cursor's pixel, i', j' and k' as texts, the words
 // for a reader.
-val AxisHold(ProgramModel& program, bool changed) {
+val AxisHold(WebProgram& program, bool changed) {
     val object = val::object();
     AxisDrag& drag = program.Axes();
     object.set("holding", drag.Holding());
@@ -371,26 +374,26 @@ val AxisHold(ProgramModel& program, bool changed) {
     return object;
 }
 
-val AxisHoldNow(ProgramModel& program) {
+val AxisHoldNow(WebProgram& program) {
     return AxisHold(program, false);
 }
 
-int AxisEndNear(ProgramModel& program, const val& texts, int x, int y) {
+int AxisEndNear(WebProgram& program, const val& texts, int x, int y) {
     return program.AxisEndNear(TypedScene(texts, 1), x, y);
 }
 
-val BeginAxisDrag(ProgramModel& program, const val& texts, int axis) {
+val BeginAxisDrag(WebProgram& program, const val& texts, int axis) {
     const bool began = program.BeginAxisDrag(TypedScene(texts, 1), axis);
     return AxisHold(program, began);
 }
 
-val MoveAxisEnd(ProgramModel& program, int x, int y) {
+val MoveAxisEnd(WebProgram& program, int x, int y) {
     if (!program.Axes().Holding())
         return AxisHold(program, false);
     return AxisHold(program, program.Axes().MoveTo({x, y}, program.View()));
 }
 
-val MoveAxisEndBy(ProgramModel& program, int right, int down) {
+val MoveAxisEndBy(WebProgram& program, int right, int down) {
     if (!program.Axes().Holding())
         return AxisHold(program, false);
     return AxisHold(program, program.Axes().MoveBy(right, down, program.View()));
@@ -398,7 +401,7 @@ val MoveAxisEndBy(ProgramModel& program, int right, int down) {
 
 // Lets go: the six texts before the drag and after it. A drag that changed them is a step of the
 // panel's undo.
-val EndAxisDrag(ProgramModel& program) {
+val EndAxisDrag(WebProgram& program) {
     val object = val::object();
     const auto texts = program.EndAxisDrag();
     object.set("held", texts.has_value());
@@ -409,7 +412,7 @@ val EndAxisDrag(ProgramModel& program) {
     return object;
 }
 
-val AxisNames(ProgramModel& program) {
+val AxisNames(WebProgram& program) {
     const auto places = program.AxisNames();
     if (!places)
         return val::null();
@@ -454,8 +457,7 @@ int GrabDistance() {
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar) {
-    // The page knows the program object by the name it had when only the page drove it.
-    emscripten::class_<ProgramModel>("WebProgram")
+    emscripten::class_<WebProgram>("WebProgram")
         .constructor<>()
         .function("start", &Start)
         .function("tick", &Tick)
@@ -467,13 +469,13 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("goToFirst", &GoToFirst)
         .function("goToLast", &GoToLast)
         .function("runMenu", &RunMenu)
-        .function("exit", &ProgramModel::Exit)
-        .function("depth", &ProgramModel::Depth)
+        .function("exit", &WebProgram::Exit)
+        .function("depth", &WebProgram::Depth)
         .function("pixels", &Pixels)
         .function("openScene", &OpenScene)
         .function("saveScene", &SaveScene)
         .function("exportAnimation", &ExportAnimation)
-        .function("projectionLine", &ProgramModel::ProjectionLine)
+        .function("projectionLine", &WebProgram::ProjectionLine)
         .function("projectionKind", &CurrentProjection)
         .function("projectionDialog", &ProjectionDialogOf)
         .function("chooseProjection", &ChooseProjection)
@@ -486,9 +488,9 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("canRedoFieldTexts", &CanRedoFieldTexts)
         .function("followScene", &FollowScene)
         .function("canUndoStandardView", &CanUndoStandardView)
-        .function("undoEntry", &ProgramModel::UndoEntry)
+        .function("undoEntry", &WebProgram::UndoEntry)
         .class_function("projectionMenu", &ProjectionMenuTexts)
-        .function("axisRefusal", &ProgramModel::AxisRefusal)
+        .function("axisRefusal", &WebProgram::AxisRefusal)
         .function("axisEndNear", &AxisEndNear)
         .function("beginAxisDrag", &BeginAxisDrag)
         .function("axisHold", &AxisHoldNow)
