@@ -10,6 +10,8 @@
 #include <cassert>
 
 const std::string RunControls::ViewCaption = "Vexlar";
+const std::string RunControls::ClosingCaption =
+    ViewCaption + " – closing when this run ends; Escape stops it now";
 const std::string RunControls::EmptyPicture = "Empty picture";
 
 void RunControls::Began(AnimationRun& run) {
@@ -27,6 +29,11 @@ void RunControls::Ended() {
     Pop();
     // The run below waits on with the picture the ended one kept.
     description_ = runs_.empty() ? RunPlace::AfterRun().Description() : InnermostDescription();
+}
+
+void RunControls::KeptPictureShown() {
+    if (runs_.empty())
+        description_ = RunPlace::AfterRun().Description();
 }
 
 void RunControls::Faulted(const RunStage& stage) {

@@ -20,6 +20,8 @@ public:
 
     // The view window's caption outside a pause.
     static const std::string ViewCaption;
+    // Its caption while a closed view waits for the run that plays to end.
+    static const std::string ClosingCaption;
     // The picture's words before any run has drawn.
     static const std::string EmptyPicture;
 
@@ -72,6 +74,10 @@ public:
     // The innermost run was unwound by a stop or the program's end: it draws nothing more and
     // the words stay as the stop left them.
     void Abandoned();
+
+    // With no run under way, the view shows the picture a run of the panel's scene keeps, drawn
+    // without a run: it is described as a run's kept picture is.
+    void KeptPictureShown();
 
     // The innermost run stands at a wait with its new picture shown.
     void Waiting();

@@ -7,17 +7,21 @@
 #include "PanelTable.h"
 #include "PictureScale.h"
 #include "ProgramConstants.h"
+#include "ProgramModel.h"
 #include "ProjectionMenu.h"
 #include "RunControls.h"
 #include "SceneFile.h"
 #include "SceneLink.h"
 #include "SpeedWords.h"
-#include "WebProgram.h"
+#include "TimerPacing.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 using emscripten::val;
+
+// The program object, as the page's script knows it.
+using WebProgram = ProgramModel;
 
 namespace {
 
@@ -184,8 +188,9 @@ int MaxSceneBytes() {
     return static_cast<int>(MaxSceneFileSize);
 }
 
-int TimerInterval(int speed) {
-    return speed * MillisecondsPerSpeedStep;
+// The interval to give the pacing timer at an expiry, or 0 while it keeps its own.
+int NewTimerInterval(int current, int speed) {
+    return TimerPacing::NewInterval(current, speed).value_or(0);
 }
 
 // The picture's scale in an area of device pixels, and the side it then takes there.
@@ -334,6 +339,15 @@ val RedoFieldTexts(WebProgram& program, const val& texts) {
     return FieldTexts(program.RedoFieldTexts(TypedScene(texts, 1)));
 }
 
+// The picture after the program itself changed the panel's scene: whether it was drawn anew,
+// and what it shows now in words.
+val FollowScene(WebProgram& program, const val& texts, int speed) {
+    val object = val::object();
+    object.set("drawn", program.FollowScene(TypedScene(texts, speed)));
+    object.set("description", program.Description());
+    return object;
+}
+
 bool CanRedoFieldTexts(WebProgram& program) {
     return program.StandardViewHistory().CanRedo();
 }
@@ -473,6 +487,7 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("undoFieldTexts", &UndoFieldTexts)
         .function("redoFieldTexts", &RedoFieldTexts)
         .function("canRedoFieldTexts", &CanRedoFieldTexts)
+        .function("followScene", &FollowScene)
         .function("canUndoStandardView", &CanUndoStandardView)
         .function("undoEntry", &WebProgram::UndoEntry)
         .class_function("projectionMenu", &ProjectionMenuTexts)
@@ -491,7 +506,7 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .class_function("axisNamesAtFirst", &AxisNamesFirst)
         .class_function("grabDistance", &GrabDistance)
         .class_function("fieldName", &FieldName)
-        .class_function("timerInterval", &TimerInterval)
+        .class_function("newTimerInterval", &NewTimerInterval)
         .class_function("version", &Version)
         .class_function("maxSceneFileSize", &MaxSceneBytes)
         .class_function("pictureScale", &PictureScaleIn);

@@ -107,6 +107,21 @@
     return btoa(binary);
   }
 
+  // The program itself changed the panel's scene: the view shows the picture a run of it keeps,
+  // and the address holds it, unless the scene came from the address. Where that picture cannot
+  // be drawn the view keeps what it shows, and "Start" says why.
+  function pictureFollowsScene(writeAddress = true) {
+    if (program === null || ended)
+      return;
+    const shown = program.followScene(fieldTexts(), speed());
+    if (shown.drawn) {
+      paint();
+      describe(shown.description);
+    }
+    if (writeAddress)
+      sceneChanged();
+  }
+
   function describe(text) {
     if (!text || text === description)
       return;
@@ -144,8 +159,8 @@
     if (program === null || ended)
       return;
     const elapsed = interval; // since the expiry before, on the timer's own clock
-    const wanted = module.WebProgram.timerInterval(speed());
-    if (wanted !== interval) {
+    const wanted = module.WebProgram.newTimerInterval(interval, speed());
+    if (wanted !== 0) {
       interval = wanted;
       if (timer !== null)
         startTimer();
@@ -511,7 +526,7 @@
       return;
     }
     showScene(scene);
-    sceneChanged();
+    pictureFollowsScene();
     announce(`Opened ${file.name}`);
   }
 
@@ -559,6 +574,7 @@
       return;
     }
     showScene(scene);
+    pictureFollowsScene(false);
   }
 
   function copyLink() {
@@ -1279,6 +1295,7 @@
     if (kind === 0) {
       program.chooseParallel();
       showProjectionLine(program.projectionLine());
+      pictureFollowsScene();
       return;
     }
     openProjectionDialog(kind);
@@ -1304,20 +1321,27 @@
     const texts = program.chooseStandardView(view, ids.map((id) => byId(id).value));
     ids.forEach((id, index) => setByProgram(byId(id), texts[index]));
     showProjectionLine(program.projectionLine());
+    pictureFollowsScene();
   }
 
   // The panel's undo of what the program set, a standard view or a drag: all six texts at once.
   // A drag under way ends first, so that it is the step undone.
   function undoStandardView() {
     letGo();
-    for (const { field, text } of program.undoFieldTexts(fieldTexts()))
+    const texts = program.undoFieldTexts(fieldTexts());
+    for (const { field, text } of texts)
       setByProgram(byId(FIELD_IDS[field]), text);
+    if (texts.length > 0)
+      pictureFollowsScene();
   }
 
   function redoFieldTexts() {
     letGo();
-    for (const { field, text } of program.redoFieldTexts(fieldTexts()))
+    const texts = program.redoFieldTexts(fieldTexts());
+    for (const { field, text } of texts)
       setByProgram(byId(FIELD_IDS[field]), text);
+    if (texts.length > 0)
+      pictureFollowsScene();
   }
 
   // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y to redo, as the desktop takes them.
@@ -1466,6 +1490,7 @@
     }
     dialog.close();
     showProjectionLine(outcome.projectionLine);
+    pictureFollowsScene();
     byId("Start_Button").focus();
   }
 

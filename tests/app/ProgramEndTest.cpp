@@ -6,6 +6,7 @@
 
 #include "RunControl.h"
 
+#include <QAction>
 #include <QTest>
 #include <QWindow>
 
@@ -19,7 +20,8 @@
 
 namespace {
 
-enum class Request { Exit, CloseViewWindow };
+// The last: the view closed, then Escape on it two ticks later.
+enum class Request { Exit, CloseViewWindow, CloseViewWindowThenEscape };
 
 // What the child saw, sent to the parent as plain bytes.
 struct ChildReport {
@@ -31,7 +33,16 @@ struct ChildReport {
     bool BothShownAtLastFrame = false; // both windows open in the wait of frame 333
     bool RunCompleted = false;         // the raster as a finished run leaves it
     bool ViewShownAtEnd = false;       // the view window visible when the event loop ended
+    bool ClosingCaptionShown = false;  // two ticks after the view was closed
 };
+
+// The view's action that a key of its own triggers.
+QAction* ViewActionOfKey(const QKeySequence& key) {
+    for (QAction* action : Draw3D->findChildren<QAction*>())
+        if (action->shortcuts().contains(key))
+            return action;
+    return nullptr;
+}
 
 void Ask(Request request) {
     if (request == Request::Exit)
@@ -74,6 +85,13 @@ void Ask(Request request) {
                     Control_Panel->Runs().Pause();
                 if (tick == requestAtTick)
                     QMetaObject::invokeMethod(qApp, makeRequest, Qt::QueuedConnection);
+                if (request == Request::CloseViewWindowThenEscape && tick == requestAtTick + 2) {
+                    report.ClosingCaptionShown =
+                        Draw3D->windowTitle() == QString::fromStdString(RunControls::ClosingCaption);
+                    QMetaObject::invokeMethod(
+                        qApp, [] { ViewActionOfKey(QKeySequence(Qt::Key_Escape))->trigger(); },
+                        Qt::QueuedConnection);
+                }
                 if (tick == 333)
                     report.BothShownAtLastFrame = Control_Panel->isVisible() && Draw3D->isVisible();
             });
@@ -176,6 +194,17 @@ private slots:
         QVERIFY(!closed.Report.BoxChangedAfterRequest);
         QVERIFY(!closed.Report.RunCompleted);
         QVERIFY(closed.Report.ViewShownAtEnd); // closing it only asked the program to end
+    }
+
+    // While the view waits for the playing run to end, its caption says so and how to end it
+    // now: Escape then stops the run and the program ends at once.
+    void closingTheViewSaysSoAndEscapeEndsAtOnce() {
+        const ChildOutcome outcome = RunProgramInChild(Request::CloseViewWindowThenEscape, 5);
+        QVERIFY(outcome.ExitedNormally && outcome.Reported);
+        QCOMPARE(outcome.Report.ProgramResult, 0);
+        QVERIFY(outcome.Report.ClosingCaptionShown);
+        QVERIFY(outcome.Report.Ticks <= outcome.Report.TicksAtRequest + 3); // not the run's 333
+        QVERIFY(!outcome.Report.RunCompleted);
     }
 
     void endingWithNoRun_data() {

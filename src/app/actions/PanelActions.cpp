@@ -172,6 +172,7 @@ void PanelActions::OpenScene(const QString& path, QWidget& reportOwner) {
         }
         PrintSceneWarnings(path, reading);
         ApplyScene(panel_, reading.Texts);
+        emit ProjectionOf(panel_).SceneSetByProgram();
     });
 }
 

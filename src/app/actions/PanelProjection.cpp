@@ -86,8 +86,10 @@ void PanelProjection::Store(ViewEngine& view) const {
 ProjectionDialog* PanelProjection::OpenDialog(ProjectionChoice kind) {
     if (dialog_ != nullptr)
         dialog_->close();
-    dialog_ = new ProjectionDialog(&panel_, state_.Prefill(kind),
-                                   [this](const SceneProjection& projection) { Choose(projection); });
+    dialog_ = new ProjectionDialog(&panel_, state_.Prefill(kind), [this](const SceneProjection& projection) {
+        Choose(projection);
+        emit SceneSetByProgram();
+    });
     dialog_->setAttribute(Qt::WA_DeleteOnClose);
     // open() returns at once; a run under way goes on while the dialog is shown.
     dialog_->open();
@@ -109,6 +111,7 @@ void PanelProjection::ChooseStandardView(std::size_t view) {
     for (std::size_t index = 0; index < fields.size(); ++index)
         ShowFieldText(*fields[index], QString::fromStdString(texts[index]));
     ShowLine();
+    emit SceneSetByProgram();
 }
 
 bool PanelProjection::UndoStandardView() {
@@ -117,7 +120,10 @@ bool PanelProjection::UndoStandardView() {
         [&fields](int field) { return fields[static_cast<std::size_t>(field)]->text().toStdString(); });
     for (const FieldTextHistory::FieldText& text : step)
         ShowFieldText(*fields[static_cast<std::size_t>(text.Field)], QString::fromStdString(text.Text));
-    return !step.empty();
+    if (step.empty())
+        return false;
+    emit SceneSetByProgram();
+    return true;
 }
 
 bool PanelProjection::RedoFieldTexts() {
@@ -126,7 +132,10 @@ bool PanelProjection::RedoFieldTexts() {
         [&fields](int field) { return fields[static_cast<std::size_t>(field)]->text().toStdString(); });
     for (const FieldTextHistory::FieldText& text : step)
         ShowFieldText(*fields[static_cast<std::size_t>(text.Field)], QString::fromStdString(text.Text));
-    return !step.empty();
+    if (step.empty())
+        return false;
+    emit SceneSetByProgram();
+    return true;
 }
 
 bool PanelProjection::eventFilter(QObject* watched, QEvent* event) {
@@ -159,9 +168,10 @@ void PanelProjection::AddMenus(QMenu& menu) {
         action->setChecked(Current().Kind == entry.Kind);
         action->setActionGroup(group);
         connect(action, &QAction::triggered, this, [this, kind = entry.Kind] {
-            if (kind == ProjectionChoice::Parallel)
+            if (kind == ProjectionChoice::Parallel) {
                 Choose(SceneProjection{});
-            else
+                emit SceneSetByProgram();
+            } else
                 OpenDialog(kind);
         });
     }

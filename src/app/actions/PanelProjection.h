@@ -63,6 +63,11 @@ public:
     // The line below the box's corners; nullptr until a projection other than parallel was chosen.
     QLabel* Line() const { return line_; }
 
+signals:
+    // The program itself changed the panel's scene: a standard view, an undo or redo of the
+    // texts it set, another projection chosen, a scene opened. The view follows it.
+    void SceneSetByProgram();
+
 protected:
     // Ctrl+Z in i', j' or k', once the box has no typing of its own to undo, undoes the last
     // standard view.

@@ -39,6 +39,22 @@ void RunControl::Waiting() {
     emit Changed();
 }
 
+QString RunControl::Caption() const {
+    if (closing_ && controls_.IsRunning())
+        return QString::fromStdString(RunControls::ClosingCaption);
+    return QString::fromStdString(controls_.Caption());
+}
+
+void RunControl::CloseWhenRunsEnd() {
+    closing_ = true;
+    emit Changed();
+}
+
+void RunControl::KeptPictureShown() {
+    controls_.KeptPictureShown();
+    emit Changed();
+}
+
 void RunControl::After(bool changed, bool spendsTicks) {
     if (!changed)
         return;

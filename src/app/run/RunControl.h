@@ -50,11 +50,15 @@ public:
     // empty without a run.
     QString PlaceLine() const { return QString::fromStdString(controls_.PlaceLine()); }
     // The view window's caption as the runs stand.
-    QString Caption() const { return QString::fromStdString(controls_.Caption()); }
+    QString Caption() const;
     // What the picture shows, in words.
     QString Description() const { return QString::fromStdString(controls_.Description()); }
     // What to tell a screen reader wherever its focus is, once; empty when nothing new.
     QString TakeAnnouncement() { return QString::fromStdString(controls_.TakeAnnouncement()); }
+
+    // With no run under way, the view shows the kept picture of the panel's scene, drawn
+    // without a run.
+    void KeptPictureShown();
 
     // For the run's wait. Waiting says a wait has begun, with the picture of a new frame shown.
     void Waiting();
@@ -73,6 +77,9 @@ public slots:
     void Stop();
     // Every paused run goes on, as when the program is to end once the runs are over.
     void ResumeAll();
+    // The view was closed while a run plays: the program ends with the runs, and until then the
+    // caption says so and how to end it at once.
+    void CloseWhenRunsEnd();
     // Put the paused run, when it is the only one, at another picture; it stays paused.
     void StepBack();
     void GoToFirst();
@@ -94,4 +101,5 @@ private:
     void AfterMove(bool moved);
 
     RunControls controls_;
+    bool closing_ = false;
 };

@@ -10,10 +10,12 @@
 #include "PanelAccessibility.h"
 #include "PanelActions.h"
 #include "PanelFont.h"
+#include "PanelProjection.h"
 #include "PanelScene.h"
 #include "PanelSceneLink.h"
 #include "ProgramIcon.h"
 #include "ViewActions.h"
+#include "ViewFollowsScene.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -35,6 +37,9 @@ void CreateWindows() {
         panelActions->TakeDropsOn(*Draw3D); // a scene file dropped on the picture opens too
         DescribeViewPicture(*Draw3D);
         new AxisHandles(*Draw3D, *panel);
+        // While no run is under way, the picture follows what the program sets in the panel.
+        QObject::connect(&ProjectionOf(*panel), &PanelProjection::SceneSetByProgram, Draw3D,
+                         [panel] { FollowPanelScene(*panel, *Draw3D); });
         HelpActionOf(*Draw3D);
     }
     HelpActionOf(*panel);

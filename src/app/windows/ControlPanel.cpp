@@ -18,6 +18,7 @@
 #include "RunControl.h"
 #include "RunFaultCause.h"
 #include "SpeedBarStyle.h"
+#include "TimerPacing.h"
 #include "VexlarVersion.h"
 
 #include <QCoreApplication>
@@ -250,10 +251,8 @@ void TControl_Panel::Exit() {
 
 void TControl_Panel::Timer1Timer() {
     HandleFailures(this, [this] {
-        // Qt restarts a timer even for an equal interval; an equal one must change nothing.
-        const int interval = TrackBar1->value() * MillisecondsPerSpeedStep;
-        if (Timer1->interval() != interval)
-            Timer1->setInterval(interval);
+        if (const auto interval = TimerPacing::NewInterval(Timer1->interval(), TrackBar1->value()))
+            Timer1->setInterval(*interval);
         TickFlag = true;
     });
 }
@@ -263,10 +262,12 @@ void TControl_Panel::ViewWindowClosed() {
     // A paused run is no run the user wants finished: the runs stop as at "Stop", and the
     // program ends as the outermost returns, at once. A playing run finishes first, and paused
     // runs below it go on after it.
-    if (runs_->IsPaused())
+    if (runs_->IsPaused()) {
         runs_->Stop();
-    else
+    } else {
         runs_->ResumeAll();
+        runs_->CloseWhenRunsEnd();
+    }
     if (runDepth_ == 0)
         QCoreApplication::exit(0);
 }

@@ -1,9 +1,10 @@
-// The page's program: the panel's Start and the timer's ticks on a stack of runs, and the view's
-// files, all through the engine and the export the desktop uses.
+// The program below both faces: the panel's Start and the timer's ticks on a stack of runs, and
+// the view's files, all through the engine and the export.
 
-#include "WebProgram.h"
+#include "ProgramModel.h"
 
 #include "Arithmetic.h"
+#include "KeptPicture.h"
 #include "NumberTextReport.h"
 #include "RunFaultCause.h"
 #include "RunGif.h"
@@ -11,18 +12,18 @@
 #include "SceneFile.h"
 #include "SceneLink.h"
 
-WebProgram::WebProgram() : runs_(view_, box_, newBox_) {
+ProgramModel::ProgramModel() : runs_(view_, box_, newBox_) {
     view_.SetImageSize(PictureSize, PictureSize);
     view_.FillImage(255, 255, 255);
 }
 
-std::optional<SceneFieldFailure> WebProgram::Read(const Scene& typed, SceneNumbers& numbers) const {
+std::optional<SceneFieldFailure> ProgramModel::Read(const Scene& typed, SceneNumbers& numbers) const {
     Scene scene = typed;
     scene.Projection = projection_.Current();
     return ReadSceneNumbers(scene, numbers);
 }
 
-WebProgram::Step WebProgram::Start(const Scene& typed) {
+ProgramModel::Step ProgramModel::Start(const Scene& typed) {
     // At the bound, or while a stop unwinds the runs, a Start does nothing at all, not even
     // read the fields, as on the desktop.
     if (!controls_.MayStart())
@@ -38,7 +39,7 @@ WebProgram::Step WebProgram::Start(const Scene& typed) {
     return After(runs_.Start(*hosts_.back()), true);
 }
 
-WebProgram::Step WebProgram::Tick(int milliseconds) {
+ProgramModel::Step ProgramModel::Tick(int milliseconds) {
     clock_ += milliseconds;
     words_.SayDue(clock_);
     if (!controls_.IsRunning() || !controls_.FrameMayGo(true))
@@ -46,12 +47,12 @@ WebProgram::Step WebProgram::Tick(int milliseconds) {
     return After(runs_.Tick());
 }
 
-WebProgram::Step WebProgram::TogglePause() {
+ProgramModel::Step ProgramModel::TogglePause() {
     controls_.TogglePause();
     return Unchanged();
 }
 
-WebProgram::Step WebProgram::StepFrame() {
+ProgramModel::Step ProgramModel::StepFrame() {
     if (!controls_.Step())
         return Unchanged();
     // Nothing blocks here: the frame asked for goes at once, and the run stays paused.
@@ -61,7 +62,7 @@ WebProgram::Step WebProgram::StepFrame() {
     return step;
 }
 
-WebProgram::Step WebProgram::Stop() {
+ProgramModel::Step ProgramModel::Stop() {
     if (!controls_.Stop())
         return Unchanged();
     // The stack has no waits to unwind: every run ends here, and the picture stays as it is.
@@ -72,23 +73,23 @@ WebProgram::Step WebProgram::Stop() {
     return step;
 }
 
-WebProgram::Step WebProgram::GoToPicture(int picture) {
+ProgramModel::Step ProgramModel::GoToPicture(int picture) {
     // A move that fails draws nothing, though a fault on the way has words for a reader.
     return controls_.GoTo(picture) ? Unchanged(Step::Waiting) : Unchanged();
 }
 
-WebProgram::Step WebProgram::StepBack() {
+ProgramModel::Step ProgramModel::StepBack() {
     return controls_.StepBack() ? Unchanged(Step::Waiting) : Unchanged();
 }
 
-void WebProgram::Unwind() {
+void ProgramModel::Unwind() {
     runs_.Abandon();
     hosts_.clear();
     while (controls_.IsRunning())
         controls_.Abandoned();
 }
 
-WebProgram::Step WebProgram::Unchanged(Step::Outcome outcome) {
+ProgramModel::Step ProgramModel::Unchanged(Step::Outcome outcome) {
     Step step;
     step.What = outcome;
     step.Depth = Depth();
@@ -99,7 +100,7 @@ WebProgram::Step WebProgram::Unchanged(Step::Outcome outcome) {
     return step;
 }
 
-WebProgram::Step WebProgram::After(RunStack::Outcome outcome, bool started) {
+ProgramModel::Step ProgramModel::After(RunStack::Outcome outcome, bool started) {
     // The hosts of runs that ended or faulted go with them.
     hosts_.resize(static_cast<std::size_t>(runs_.Depth()));
     Step::Outcome what = Step::Idle;
@@ -136,7 +137,23 @@ WebProgram::Step WebProgram::After(RunStack::Outcome outcome, bool started) {
     return step;
 }
 
-const std::vector<uint8_t>& WebProgram::Rgba() {
+bool ProgramModel::FollowScene(const Scene& typed) {
+    if (Depth() > 0 || axes_.Holding())
+        return false;
+    Scene scene = typed;
+    scene.Projection = projection_.Current();
+    if (!ShowKeptPicture(scene, view_))
+        return false;
+    controls_.KeptPictureShown();
+    return true;
+}
+
+std::string ProgramModel::Description() {
+    words_.Describe(controls_.Description(), clock_);
+    return words_.Said();
+}
+
+const std::vector<uint8_t>& ProgramModel::Rgba() {
     const Raster& raster = view_.Image();
     rgba_.resize(static_cast<std::size_t>(raster.Width()) * static_cast<std::size_t>(raster.Height()) * 4);
     uint8_t* out = rgba_.data();
@@ -153,11 +170,11 @@ const std::vector<uint8_t>& WebProgram::Rgba() {
     return rgba_;
 }
 
-WebProgram::Opening WebProgram::OpenScene(std::string_view name, std::string_view content) {
+ProgramModel::Opening ProgramModel::OpenScene(std::string_view name, std::string_view content) {
     return Opened(name, ReadSceneFile(content));
 }
 
-WebProgram::Opening WebProgram::OpenLink(std::string_view fragment) {
+ProgramModel::Opening ProgramModel::OpenLink(std::string_view fragment) {
     if (!SceneLink::HoldsScene(fragment)) {
         projection_.History().Clear();
         projection_.Choose(SceneProjection{});
@@ -169,7 +186,7 @@ WebProgram::Opening WebProgram::OpenLink(std::string_view fragment) {
     return opening;
 }
 
-WebProgram::Opening WebProgram::Opened(std::string_view name, const SceneFileReading& reading) {
+ProgramModel::Opening ProgramModel::Opened(std::string_view name, const SceneFileReading& reading) {
     Opening opening;
     if (!reading.IsScene) {
         opening.Message = WithFullStop(SceneFileProblem(name, reading));
@@ -185,7 +202,7 @@ WebProgram::Opening WebProgram::Opened(std::string_view name, const SceneFileRea
     return opening;
 }
 
-WebProgram::FileResult WebProgram::SaveScene(const Scene& typed) {
+ProgramModel::FileResult ProgramModel::SaveScene(const Scene& typed) {
     // Read as "Start" reads them: a field that holds no number stops the save with the same
     // report, so every saved file opens again.
     SceneNumbers numbers;
@@ -196,14 +213,14 @@ WebProgram::FileResult WebProgram::SaveScene(const Scene& typed) {
     return {true, {}, -1, WriteSceneFile(scene)};
 }
 
-WebProgram::FileResult WebProgram::Link(const Scene& typed) {
+ProgramModel::FileResult ProgramModel::Link(const Scene& typed) {
     FileResult result = SaveScene(typed);
     if (result.Made)
         result.Bytes = std::string(SceneLink::Prefix) + SceneLink::Encoded(result.Bytes);
     return result;
 }
 
-WebProgram::FileResult WebProgram::ExportAnimation(const Scene& typed) {
+ProgramModel::FileResult ProgramModel::ExportAnimation(const Scene& typed) {
     SceneNumbers numbers;
     if (const auto failure = Read(typed, numbers))
         return {false, WithFullStop(failure->Report), failure->Field, {}};
@@ -219,8 +236,8 @@ WebProgram::FileResult WebProgram::ExportAnimation(const Scene& typed) {
     }
 }
 
-ProjectionForm::Outcome WebProgram::ChooseProjection(ProjectionChoice kind,
-                                                     const ProjectionForm::Texts& texts) {
+ProjectionForm::Outcome ProgramModel::ChooseProjection(ProjectionChoice kind,
+                                                       const ProjectionForm::Texts& texts) {
     ProjectionForm::Outcome outcome = ProjectionForm(kind).Read(texts);
     if (outcome.Taken)
         projection_.Choose(outcome.Projection);
@@ -229,14 +246,14 @@ ProjectionForm::Outcome WebProgram::ChooseProjection(ProjectionChoice kind,
     return outcome;
 }
 
-int WebProgram::AxisEndNear(const Scene& typed, int x, int y) {
+int ProgramModel::AxisEndNear(const Scene& typed, int x, int y) {
     Scene scene = typed;
     scene.Projection = projection_.Current();
     const auto axis = axes_.EndNear(scene, {x, y});
     return axis ? static_cast<int>(*axis) : -1;
 }
 
-bool WebProgram::BeginAxisDrag(const Scene& typed, int axis) {
+bool ProgramModel::BeginAxisDrag(const Scene& typed, int axis) {
     // A run draws on the same raster: the ends stay put while one is under way.
     if (axis < 0 || axis > 2 || !AxisRefusal().empty())
         return false;
@@ -245,7 +262,7 @@ bool WebProgram::BeginAxisDrag(const Scene& typed, int axis) {
     return axes_.Begin(scene, static_cast<Axis>(axis), view_);
 }
 
-std::optional<WebProgram::DragTexts> WebProgram::EndAxisDrag() {
+std::optional<ProgramModel::DragTexts> ProgramModel::EndAxisDrag() {
     if (!axes_.Holding())
         return std::nullopt;
     DragTexts texts{axes_.TextsAtBegin(), axes_.Texts()};
@@ -254,12 +271,12 @@ std::optional<WebProgram::DragTexts> WebProgram::EndAxisDrag() {
     return texts;
 }
 
-FieldTextHistory::Step WebProgram::UndoFieldTexts(const Scene& present) {
+FieldTextHistory::Step ProgramModel::UndoFieldTexts(const Scene& present) {
     return projection_.History().Undo(
         [&present](int field) { return present.Texts.at(static_cast<std::size_t>(field)); });
 }
 
-FieldTextHistory::Step WebProgram::RedoFieldTexts(const Scene& present) {
+FieldTextHistory::Step ProgramModel::RedoFieldTexts(const Scene& present) {
     return projection_.History().Redo(
         [&present](int field) { return present.Texts.at(static_cast<std::size_t>(field)); });
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The program behind the browser's page: the view's engine and raster, the shared box, the
-// stack of runs and the scene's projection, with the panel's reading and the reports worded as
-// the desktop words them. The page only forwards what the user does and shows what comes back;
-// nothing here blocks, so each call returns to the browser at once.
+// The program itself, below both faces: the view's engine and raster, the shared box, the stack
+// of runs and the scene's projection, with the panel's reading and the reports worded once. A
+// face only forwards what the user does and shows what comes back; nothing here blocks, so each
+// call returns to the face's event loop at once, and a timer of the face paces the runs.
 
 #include "AnimationRun.h"
 #include "AxisDrag.h"
@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-class WebProgram {
+class ProgramModel {
 public:
     static constexpr int PictureSize = ::PictureSize;
 
@@ -55,7 +55,7 @@ public:
         std::vector<std::string> Warnings; // "NAME:LINE: warning: ..." for a scene that opened
     };
 
-    WebProgram();
+    ProgramModel();
 
     // Reads and checks every field first, so a refused Start changes nothing; then pushes a run on
     // the panel's texts and speed, and the projection of the last scene opened.
@@ -79,6 +79,15 @@ public:
     int Picture() const { return controls_.Place().Picture; }
     RunControls::Menu RunMenu() const { return controls_.RunMenu(); }
     int Depth() const { return runs_.Depth(); }
+
+    // While no run is under way and no axis end is held, shows the picture a run of the typed
+    // scene, with this program's projection, keeps at its end, and describes it so: what the view
+    // shows once the program itself has changed the panel's fields (an undo, a standard view,
+    // another projection, a scene opened). Gives whether the view changed: where that picture
+    // cannot be drawn, the view keeps what it shows and "Start" will say why.
+    bool FollowScene(const Scene& typed);
+    // What the picture shows now, in words, at the throttle's pace.
+    std::string Description();
 
     // The picture as RGBA rows for the page's canvas, made anew at each call.
     const std::vector<uint8_t>& Rgba();
