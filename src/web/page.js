@@ -502,7 +502,7 @@
       byId(id).value = scene.texts[field];
     });
     setSpeed(scene.speed);
-    showProjectionLine(scene.projectionLine);
+    showProjectionLine();
   }
 
   // ---- The scene in the address ----
@@ -671,7 +671,11 @@
     }
   }
 
-  function showProjectionLine(text) {
+  // The strip below the corners: what the parallel view of i', j' and k' is, or the other
+  // projection's name, as the program words it for the fields' present texts.
+  function showProjectionLine() {
+    const view = module.viewLine(program, VECTOR_FIELDS.map((id) => byId(id).value));
+    const text = view.line;
     let line = byId("ProjectionLine");
     if (!text) {
       if (line !== null)
@@ -696,6 +700,7 @@
     line.hidden = false;
     line.title = text;
     line.setAttribute("aria-label", text);
+    line.setAttribute("aria-description", view.sentence);
     line.textContent = text;
     // Typed texts can be long: what does not fit even closer together loses its middle.
     const characters = Array.from(text);
@@ -1150,12 +1155,41 @@
     undo.setAttribute("aria-keyshortcuts", "Control+Z");
     if (!program.canUndoStandardView(-1))
       undo.setAttribute("aria-disabled", "true");
+    addMakeOrthogonal(menu, item);
     separator();
     // The scene's entries say what the view's menu says of them.
     item(menu, byId("OpenScene").textContent, "menuitem", () => byId("SceneFile").click());
     item(menu, byId("SaveScene").textContent, "menuitem", withCharacters(saveScene));
     item(menu, byId("Help").textContent, "menuitem", showHelp).setAttribute("aria-keyshortcuts", "F1");
     return menu;
+  }
+
+  // Make orthogonal, and when it is off a line that says why.
+  function addMakeOrthogonal(menu, item) {
+    const texts = VECTOR_FIELDS.map((id) => byId(id).value);
+    const entry = item(menu, module.makeOrthogonalEntry(), "menuitem", makeOrthogonal);
+    entry.id = "MakeOrthogonal";
+    const why = module.makeOrthogonalRefusal(program, texts);
+    if (!why)
+      return;
+    entry.setAttribute("aria-disabled", "true");
+    const note = document.createElement("div");
+    note.id = "MakeOrthogonalNote";
+    note.className = "refusal";
+    note.setAttribute("role", "note");
+    note.textContent = why;
+    entry.setAttribute("aria-describedby", note.id);
+    menu.append(note);
+  }
+
+  function makeOrthogonal() {
+    letGo();
+    const texts = module.makeOrthogonal(program, VECTOR_FIELDS.map((id) => byId(id).value));
+    VECTOR_FIELDS.forEach((id, index) => {
+      if (index < texts.length)
+        setByProgram(byId(id), texts[index]);
+    });
+    showProjectionLine();
   }
 
   function openPanelMenu(x, y, byKeys, returnTo) {
@@ -1215,7 +1249,7 @@
   function chooseProjectionKind(kind) {
     if (kind === 0) {
       program.chooseParallel();
-      showProjectionLine(program.projectionLine());
+      showProjectionLine();
       return;
     }
     openProjectionDialog(kind);
@@ -1240,7 +1274,7 @@
     const ids = imageFieldIds();
     const texts = program.chooseStandardView(view, ids.map((id) => byId(id).value));
     ids.forEach((id, index) => setByProgram(byId(id), texts[index]));
-    showProjectionLine(program.projectionLine());
+    showProjectionLine();
   }
 
   // The panel's undo of what the program set, a standard view or a drag: all six texts at once.
@@ -1249,12 +1283,14 @@
     letGo();
     for (const { field, text } of program.undoFieldTexts(fieldTexts()))
       setByProgram(byId(FIELD_IDS[field]), text);
+    showProjectionLine();
   }
 
   function redoFieldTexts() {
     letGo();
     for (const { field, text } of program.redoFieldTexts(fieldTexts()))
       setByProgram(byId(FIELD_IDS[field]), text);
+    showProjectionLine();
   }
 
   // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y to redo, as the desktop takes them.
@@ -1402,7 +1438,7 @@
       return;
     }
     dialog.close();
-    showProjectionLine(outcome.projectionLine);
+    showProjectionLine();
     byId("Start_Button").focus();
   }
 
@@ -1458,6 +1494,9 @@
       byId(id).addEventListener("input", () => typedSinceSet.add(id));
       byId(id).addEventListener("keydown", imageFieldKeys);
     }
+    // The strip follows every change typed into i', j' and k'.
+    for (const id of VECTOR_FIELDS)
+      byId(id).addEventListener("input", () => program !== null && showProjectionLine());
   }
 
   // ---- The axes under the hand ----
@@ -1519,6 +1558,7 @@
         if (byId(id).value !== hold.texts[index])
           byId(id).value = hold.texts[index];
       });
+      showProjectionLine();
     }
     paint();
     announceAxis(hold.announcement);
@@ -1875,7 +1915,7 @@
       openSceneOfAddress();
     }
     nameAxesAndHelp();
-    showProjectionLine(program.projectionLine());
+    showProjectionLine();
     if (ended) {
       program.exit();
       settleFirstPicture();
