@@ -178,11 +178,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                                    "through the origin, as in 1,0,0; default: the scene's."),
                                     QStringLiteral("x,y,z"));
     parser.addOptions({scene, output, speed, frame, projection, eye, normal});
-    const QCommandLineOption link(QStringLiteral("link"),
-                                  QStringLiteral("Prints the address fragment (#scene=...) that opens the scene "
-                                                 "file <file> on Vexlar's web page, without opening a window."),
-                                  QStringLiteral("file"));
+    const QCommandLineOption link(
+        QStringLiteral("link"),
+        QStringLiteral("Prints the address fragment (#scene=...) that opens the scene "
+                       "file <file> on Vexlar's web page, without opening a window."),
+        QStringLiteral("file"));
     parser.addOption(link);
+    const QCommandLineOption describe(
+        QStringLiteral("describe"),
+        QStringLiteral("Prints what the view of the scene file <file> is: orthogonal or "
+                       "oblique, from where, how foreshortened; without opening a window."),
+        QStringLiteral("file"));
+    parser.addOption(describe);
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scene file, as --scene <file>."),
                                  QStringLiteral("[file]"));
 
@@ -203,7 +210,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
 
     // Each option once: a second value would otherwise be dropped without a word.
-    for (const QCommandLineOption* option : {&scene, &output, &speed, &frame, &projection, &eye, &normal, &link}) {
+    for (const QCommandLineOption* option :
+         {&scene, &output, &speed, &frame, &projection, &eye, &normal, &link, &describe}) {
         const qsizetype times = parser.values(*option).size();
         if (times > 1)
             return Refusal(QStringLiteral("--%1 is given %2 times; give it once")
@@ -246,11 +254,30 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return Refusal(problem);
     }
 
+    if (parser.isSet(describe)) {
+        if (parser.isSet(output) || parser.isSet(link))
+            return Refusal(
+                QStringLiteral("--describe prints what the view is, and --%1 makes something of its own; "
+                               "give one")
+                    .arg(QLatin1String(parser.isSet(link) ? "link" : "export")));
+        if (!command.ScenePath.isEmpty())
+            return Refusal(
+                QStringLiteral("a scene file given twice, as --describe and as %1").arg(command.ScenePath));
+        if (parser.isSet(frame))
+            return Refusal(QStringLiteral("--frame needs --export with a .png file"));
+        command.What = CommandLine::Describe;
+        command.ScenePath = parser.value(describe);
+        if (command.ScenePath.isEmpty())
+            return Refusal(QStringLiteral("the scene file's path is empty"));
+        return command;
+    }
+
     if (parser.isSet(link)) {
         if (parser.isSet(output))
             return Refusal(QStringLiteral("--link and --export each make something of their own; give one"));
         if (!command.ScenePath.isEmpty())
-            return Refusal(QStringLiteral("a scene file given twice, as --link and as %1").arg(command.ScenePath));
+            return Refusal(
+                QStringLiteral("a scene file given twice, as --link and as %1").arg(command.ScenePath));
         if (parser.isSet(frame))
             return Refusal(QStringLiteral("--frame needs --export with a .png file"));
         command.What = CommandLine::PrintLink;
@@ -325,12 +352,12 @@ std::optional<Scene> WithProjectionOverrides(const CommandLine& command, Scene s
     return scene;
 }
 
-int RunPrintLink(const CommandLine& command) {
+std::optional<Scene> ReadCommandScene(const CommandLine& command) {
     QString problem;
     const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, problem);
     if (!reading.IsScene) {
         PrintError(problem);
-        return ExitUsage;
+        return std::nullopt;
     }
     PrintSceneWarnings(command.ScenePath, reading);
     QStringList warnings;
@@ -339,17 +366,28 @@ int RunPrintLink(const CommandLine& command) {
         PrintError(QStringLiteral("warning: %1").arg(warning));
     if (!scene) {
         PrintError(problem);
-        return ExitUsage;
+        return std::nullopt;
     }
     if (command.Speed != 0)
         scene->Speed = command.Speed;
-    const std::string line = SceneLink::Fragment(*scene) + '\n';
+    return scene;
+}
+
+int PrintToStandardOutput(const std::string& text) {
     // Standard output is buffered: a full disk or a closed pipe shows only at the flush.
-    if (std::fputs(line.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        PrintError(QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        PrintError(QStringLiteral("cannot write to standard output: %1")
+                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return ExitFailure;
     }
     return ExitSuccess;
+}
+
+int RunPrintLink(const CommandLine& command) {
+    const std::optional<Scene> scene = ReadCommandScene(command);
+    if (!scene)
+        return ExitUsage;
+    return PrintToStandardOutput(SceneLink::Fragment(*scene) + '\n');
 }
 
 int RunExport(const CommandLine& command) {

@@ -11,7 +11,7 @@
 #include <optional>
 
 struct CommandLine {
-    enum Request { OpenWindows, Export, ShowHelp, ShowVersion, Refuse, PrintLink };
+    enum Request { OpenWindows, Export, ShowHelp, ShowVersion, Refuse, PrintLink, Describe };
     Request What = OpenWindows;
     QString ScenePath;  // empty: the panel's initial scene
     QString OutputPath; // for Export: ends in .gif or .png, or names a pipe or device (PNG)
@@ -34,6 +34,14 @@ std::optional<Scene> WithProjectionOverrides(const CommandLine& command, Scene s
 
 // The exit codes of the program.
 enum ExitCode { ExitSuccess = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// The scene file the command names, with the command line's speed and projection over its own;
+// nothing, once standard error says why, for a bad file or a projection that lacks its eye or
+// normal. Warnings go to standard error too.
+std::optional<Scene> ReadCommandScene(const CommandLine& command);
+// Writes the text to standard output and flushes it: the exit code, with standard error saying
+// why it could not be written.
+int PrintToStandardOutput(const std::string& text);
 
 // Prints the page's address fragment for the scene file, with the command line's speed and
 // projection over its own, on one line of standard output; returns the exit code.

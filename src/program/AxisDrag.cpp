@@ -7,9 +7,11 @@
 #include "Arithmetic.h"
 #include "NumberText.h"
 #include "NumberTextReport.h"
+#include "ViewAnalysis.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <climits>
 #include <cstddef>
 
@@ -239,6 +241,13 @@ std::array<std::string, 6> AxisDrag::Texts() const {
 }
 
 std::string AxisDrag::Announcement() const {
-    return std::string(VectorKey(held_->Which)) + " = (" + held_->Typed.Texts[VectorField(held_->Which, 0)] +
-           ", " + held_->Typed.Texts[VectorField(held_->Which, 1)] + ")";
+    std::string words = std::string(VectorKey(held_->Which)) + " = (" +
+                        held_->Typed.Texts[VectorField(held_->Which, 0)] + ", " +
+                        held_->Typed.Texts[VectorField(held_->Which, 1)] + ")";
+    // What the view has become, so that a listener hears the drag pass through an orthogonal one.
+    std::string view = ViewLine(held_->Typed);
+    if (view.empty())
+        return words;
+    view[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(view[0])));
+    return words + "; " + view;
 }

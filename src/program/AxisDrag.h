@@ -77,7 +77,8 @@ public:
     // The six texts of i', j' and k', as they were when the drag began and as they are now.
     const std::array<std::string, 6>& TextsAtBegin() const { return held_->Before; }
     std::array<std::string, 6> Texts() const;
-    // The held vector as a reader announces it: "i' = (-0.6, -0.6)".
+    // The held vector as a reader announces it, with what the view has become: "i' = (-0.6, -0.6);
+    // oblique, rays at 54.7° to the plane; …".
     std::string Announcement() const;
 
 private:

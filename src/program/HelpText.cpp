@@ -39,6 +39,14 @@ std::vector<std::string> HelpParagraphs() {
             "length. You can also drag the end of an axis in the picture, and its vector follows "
             "the pointer.",
 
+        "Under the parallel projection the line below the box's corners says what the view is, as "
+        "the numbers change. Oblique or orthogonal: the angle at which the rays of the projection "
+        "meet the drawing plane, 90 degrees for an orthogonal view such as the isometric one, 45 for "
+        "the cavalier one. x : y : z: the foreshortenings, how long a unit of each axis is drawn "
+        "against the edge of the cube the view shows. Seen from: the direction, in the box's "
+        "coordinates, the view looks from. Make orthogonal in the panel's menu keeps that direction "
+        "and makes the rays meet the plane at right angles.",
+
         "Scale is the window of the drawing plane that the picture shows: x from its first to its "
         "second number, left to right, and y from bottom to top.",
 

@@ -107,6 +107,21 @@ public:
     std::string ProjectionLine() const { return projection_.Line(); }
     const SceneProjection& Projection() const { return projection_.Current(); }
 
+    // The panel's strip for the texts of i', j' and k', in a line and in sentences, and Make
+    // orthogonal over them: why it is off, or the texts that replace them as one step of the undo.
+    std::string StripLine(const ProjectionState::ImageTexts& texts) const {
+        return projection_.StripLine(texts);
+    }
+    std::string StripSentence(const ProjectionState::ImageTexts& texts) const {
+        return projection_.StripSentence(texts);
+    }
+    std::string MakeOrthogonalRefusal(const ProjectionState::ImageTexts& texts) const {
+        return projection_.MakeOrthogonalRefusal(texts);
+    }
+    std::optional<ProjectionState::ImageTexts> MakeOrthogonal(const ProjectionState::ImageTexts& texts) {
+        return projection_.MakeOrthogonal(texts);
+    }
+
     // The projection menu and its dialog, as the desktop's panel has them. Parallel is taken at
     // once; Central… and Sphere… open the dialog, whose OK reads its six texts (the eye's, then
     // the normal's) and takes them or refuses them with the report and the field to hand back.

@@ -22,5 +22,8 @@ inline constexpr const char* StandardViews = "Standard &views";
 // latest change the program made to i', j' and k': a standard view, or a drag of an axis end.
 inline constexpr const char* UndoStandardView = "&Undo standard view";
 inline constexpr const char* UndoAxisDrag = "&Undo axis drag";
+// After the standard views: the orthogonal view seen from where the present one is seen from.
+inline constexpr const char* MakeOrthogonal = "&Make orthogonal";
+inline constexpr const char* UndoMakeOrthogonal = "&Undo make orthogonal";
 
 } // namespace ProjectionMenu

@@ -2,8 +2,12 @@
 
 #include "ProjectionState.h"
 
+#include "AxisDrag.h"
+#include "NumberTextReport.h"
 #include "ProjectionMenu.h"
+#include "ViewAnalysis.h"
 
+#include <algorithm>
 #include <cassert>
 
 void ProjectionState::Choose(const SceneProjection& projection) {
@@ -57,4 +61,58 @@ void ProjectionState::RecordImageTexts(const ImageTexts& before, const ImageText
 
 std::string ProjectionState::UndoEntry() const {
     return history_.CanUndo() ? history_.UndoName() : ProjectionMenu::UndoStandardView;
+}
+
+namespace {
+
+Scene WithImageTexts(const SceneProjection& projection, const ProjectionState::ImageTexts& texts) {
+    Scene scene;
+    scene.Projection = projection;
+    std::copy(texts.begin(), texts.end(), scene.Texts.begin() + ProjectionState::FirstImageField);
+    return scene;
+}
+
+} // namespace
+
+std::string ProjectionState::StripLine(const ImageTexts& texts) const {
+    return ViewLine(WithImageTexts(current_, texts));
+}
+
+std::string ProjectionState::StripSentence(const ImageTexts& texts) const {
+    return ViewSentence(WithImageTexts(current_, texts));
+}
+
+std::string ProjectionState::MakeOrthogonalRefusal(const ImageTexts& texts) const {
+    switch (current_.Kind) {
+    case ProjectionChoice::Central:
+        return "Only a parallel projection is made orthogonal, not the central one";
+    case ProjectionChoice::Sphere:
+        return "Only a parallel projection is made orthogonal, not the sphere one";
+    case ProjectionChoice::Parallel:
+        break;
+    }
+    const std::optional<ViewAnalysis> analysis = ViewAnalysis::OfTexts(texts);
+    if (!analysis)
+        return "i', j' and k' must all hold numbers to be made orthogonal";
+    if (analysis->What() == ViewAnalysis::Kind::Degenerate)
+        return "i', j' and k' lie on one line: there is no direction to keep";
+    if (analysis->What() == ViewAnalysis::Kind::Orthogonal)
+        return "The view is orthogonal already";
+    return {};
+}
+
+std::optional<ProjectionState::ImageTexts> ProjectionState::MakeOrthogonal(const ImageTexts& before) {
+    if (!MakeOrthogonalRefusal(before).empty())
+        return std::nullopt;
+    const ViewAnalysis::ImageValues images = ViewAnalysis::OfTexts(before)->Orthogonal();
+    ImageTexts after;
+    for (std::size_t index = 0; index < images.size(); ++index) {
+        const double rounded = RoundToThousandths(images[index]);
+        after[index] = TypedText(rounded == 0.0 ? 0.0 : rounded); // never "-0"
+    }
+    FieldTextHistory::Step kept;
+    for (std::size_t index = 0; index < before.size(); ++index)
+        kept.push_back({FirstImageField + static_cast<int>(index), before[index]});
+    history_.Record(std::move(kept), ProjectionMenu::UndoMakeOrthogonal);
+    return after;
 }

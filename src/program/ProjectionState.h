@@ -12,6 +12,7 @@
 #include "StandardView.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     // "Central projection from (25, 2.5, 2.5) onto the plane with normal (1, 0, 0)"; empty for
     // the parallel projection, whose panel shows no line.
     std::string Line() const { return current_.Description(); }
+    // The panel's strip for the fields' texts of i', j' and k': under the parallel projection what
+    // the view is ("Oblique, rays at 60.5° to the plane; …"), empty while one of them holds no
+    // number; under the others the line that names them. The sentence says the same for a screen
+    // reader.
+    std::string StripLine(const ImageTexts& texts) const;
+    std::string StripSentence(const ImageTexts& texts) const;
     // The dialog a fault that names the eye or the normal opens at that field: the current
     // projection's, or under the parallel projection the one that has the field.
     ProjectionChoice HandBackKind(int field) const;
@@ -43,6 +50,12 @@ public:
     // Keeps the texts i', j' and k' held before a drag of an axis end changed them: one step of
     // the same undo. Unchanged texts make no step.
     void RecordImageTexts(const ImageTexts& before, const ImageTexts& after);
+    // Why Make orthogonal is off for these texts, as a sentence for the menu; empty when it is on.
+    std::string MakeOrthogonalRefusal(const ImageTexts& texts) const;
+    // The orthogonal view seen from where the texts' view is seen from, each number rounded to
+    // thousandths as a drag rounds it; the texts before are one step of the undo. Nothing, and
+    // no step, when MakeOrthogonalRefusal says why not.
+    std::optional<ImageTexts> MakeOrthogonal(const ImageTexts& before);
     // The undo of standard views and drags; a face puts back the texts Undo() returns.
     FieldTextHistory& History() { return history_; }
     const FieldTextHistory& History() const { return history_; }

@@ -539,7 +539,7 @@
       byId(id).value = scene.texts[field];
     });
     setSpeed(scene.speed);
-    showProjectionLine(scene.projectionLine);
+    showProjectionLine();
   }
 
   // ---- The scene in the address ----
@@ -731,7 +731,11 @@
     }
   }
 
-  function showProjectionLine(text) {
+  // The strip below the corners: what the parallel view of i', j' and k' is, or the other
+  // projection's name, as the program words it for the fields' present texts.
+  function showProjectionLine() {
+    const view = module.viewLine(program, VECTOR_FIELDS.map((id) => byId(id).value));
+    const text = view.line;
     let line = byId("ProjectionLine");
     if (!text) {
       if (line !== null)
@@ -756,6 +760,7 @@
     line.hidden = false;
     line.title = text;
     line.setAttribute("aria-label", text);
+    line.setAttribute("aria-description", view.sentence);
     line.textContent = text;
     // Typed texts can be long: what does not fit even closer together loses its middle.
     const characters = Array.from(text);
@@ -1229,12 +1234,43 @@
     undo.setAttribute("aria-keyshortcuts", "Control+Z");
     if (!program.canUndoStandardView(-1))
       undo.setAttribute("aria-disabled", "true");
+    addMakeOrthogonal(menu, item);
     separator();
     // The scene's entries say what the view's menu says of them.
     item(menu, byId("OpenScene").textContent, "menuitem", () => byId("SceneFile").click());
     item(menu, byId("SaveScene").textContent, "menuitem", withCharacters(saveScene));
     item(menu, byId("Help").textContent, "menuitem", showHelp).setAttribute("aria-keyshortcuts", "F1");
     return menu;
+  }
+
+  // Make orthogonal, and when it is off a line that says why.
+  function addMakeOrthogonal(menu, item) {
+    const texts = VECTOR_FIELDS.map((id) => byId(id).value);
+    const entry = item(menu, module.makeOrthogonalEntry(), "menuitem", makeOrthogonal);
+    entry.id = "MakeOrthogonal";
+    const why = module.makeOrthogonalRefusal(program, texts);
+    if (!why)
+      return;
+    entry.setAttribute("aria-disabled", "true");
+    const note = document.createElement("div");
+    note.id = "MakeOrthogonalNote";
+    note.className = "refusal";
+    note.setAttribute("role", "note");
+    note.textContent = why;
+    entry.setAttribute("aria-describedby", note.id);
+    menu.append(note);
+  }
+
+  function makeOrthogonal() {
+    letGo();
+    const texts = module.makeOrthogonal(program, VECTOR_FIELDS.map((id) => byId(id).value));
+    VECTOR_FIELDS.forEach((id, index) => {
+      if (index < texts.length)
+        setByProgram(byId(id), texts[index]);
+    });
+    showProjectionLine();
+    if (texts.length > 0)
+      pictureFollowsScene();
   }
 
   function openPanelMenu(x, y, byKeys, returnTo) {
@@ -1294,7 +1330,7 @@
   function chooseProjectionKind(kind) {
     if (kind === 0) {
       program.chooseParallel();
-      showProjectionLine(program.projectionLine());
+      showProjectionLine();
       pictureFollowsScene();
       return;
     }
@@ -1320,7 +1356,7 @@
     const ids = imageFieldIds();
     const texts = program.chooseStandardView(view, ids.map((id) => byId(id).value));
     ids.forEach((id, index) => setByProgram(byId(id), texts[index]));
-    showProjectionLine(program.projectionLine());
+    showProjectionLine();
     pictureFollowsScene();
   }
 
@@ -1331,6 +1367,7 @@
     const texts = program.undoFieldTexts(fieldTexts());
     for (const { field, text } of texts)
       setByProgram(byId(FIELD_IDS[field]), text);
+    showProjectionLine();
     if (texts.length > 0)
       pictureFollowsScene();
   }
@@ -1340,6 +1377,7 @@
     const texts = program.redoFieldTexts(fieldTexts());
     for (const { field, text } of texts)
       setByProgram(byId(FIELD_IDS[field]), text);
+    showProjectionLine();
     if (texts.length > 0)
       pictureFollowsScene();
   }
@@ -1489,7 +1527,7 @@
       return;
     }
     dialog.close();
-    showProjectionLine(outcome.projectionLine);
+    showProjectionLine();
     pictureFollowsScene();
     byId("Start_Button").focus();
   }
@@ -1546,6 +1584,9 @@
       byId(id).addEventListener("input", () => typedSinceSet.add(id));
       byId(id).addEventListener("keydown", imageFieldKeys);
     }
+    // The strip follows every change typed into i', j' and k'.
+    for (const id of VECTOR_FIELDS)
+      byId(id).addEventListener("input", () => program !== null && showProjectionLine());
   }
 
   // ---- The axes under the hand ----
@@ -1607,6 +1648,7 @@
         if (byId(id).value !== hold.texts[index])
           byId(id).value = hold.texts[index];
       });
+      showProjectionLine();
     }
     paint();
     announceAxis(hold.announcement);
@@ -1971,7 +2013,7 @@
       openSceneOfAddress();
     }
     nameAxesAndHelp();
-    showProjectionLine(program.projectionLine());
+    showProjectionLine();
     if (ended) {
       program.exit();
       settleFirstPicture();

@@ -109,7 +109,11 @@ private slots:
                 QTest::keyClick(Draw3D->Image, Qt::Key_Down, Qt::ShiftModifier);
             }
             QCOMPARE(Handles().Overlay().Marker(), (std::optional<PixelPoint>(PixelPoint{100, 400})));
-            QCOMPARE(PictureNarrator::OfView()->Description(), QStringLiteral("i' = (-0.6, -0.6)"));
+            // The vector, and what the view has become.
+            QCOMPARE(PictureNarrator::OfView()->Description(),
+                     QStringLiteral(
+                         "i' = (-0.6, -0.6); oblique, rays at 49.7° to the plane; x : y : z = 0.85 : 1 : 1; "
+                         "seen from (1, 0.6, 0.6)"));
             QTest::keyClick(Draw3D->Image, Qt::Key_Escape);
             QVERIFY(!Handles().Overlay().Marker());
         } else {

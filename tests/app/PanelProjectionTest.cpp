@@ -19,6 +19,23 @@
 #include <algorithm>
 #include <map>
 
+namespace {
+
+const QString InitialLine =
+    QStringLiteral("Oblique, rays at 60.5° to the plane; x : y : z = 0.57 : 1 : 1; seen from (1, 0.4, 0.4)");
+
+// An entry of the panel's context menu itself, not of a submenu, as it shows when it opens.
+QAction* TopEntry(const QString& text) {
+    auto* actions = Control_Panel->findChild<PanelActions*>();
+    QMenu* menu = actions->ShowMenu(*Control_Panel, Control_Panel->mapToGlobal(QPoint(20, 12)));
+    for (QAction* action : menu->actions())
+        if (QString(action->text()).remove(QLatin1Char('&')) == QString(text).remove(QLatin1Char('&')))
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
 class PanelProjectionTest : public QObject {
     Q_OBJECT
 
@@ -31,7 +48,8 @@ private slots:
         QVERIFY(parallel != nullptr);
         QVERIFY(parallel->isChecked());
         QVERIFY(!PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Central…"))->isChecked());
-        QCOMPARE(ProjectionOf(*Control_Panel).Line(), nullptr);
+        // Under the parallel projection the strip says what the view is.
+        QCOMPARE(ProjectionOf(*Control_Panel).Line()->text(), InitialLine);
     }
 
     // A text that is no number is refused as a panel field is, and a projection no run can draw as
@@ -110,7 +128,7 @@ private slots:
         QCOMPARE(line->text(), line->toolTip()); // it fits whole
         for (const auto& [child, place] : places) {
             QCOMPARE(child->geometry(), place);
-            if (child->isVisible() && child->parentWidget() == Control_Panel)
+            if (child != line && child->isVisible() && child->parentWidget() == Control_Panel)
                 QVERIFY2(!child->geometry().intersects(line->geometry()), qPrintable(child->objectName()));
         }
         QVERIFY(Control_Panel->rect().contains(line->geometry()));
@@ -118,8 +136,101 @@ private slots:
         ProjectionOf(*Control_Panel).Choose(SceneProjection::Example(ProjectionChoice::Sphere));
         QCOMPARE(line->text(), QStringLiteral("Sphere projection from (25, 2.5, 2.5)"));
         PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Parallel"))->trigger();
-        QVERIFY(!line->isVisible());
+        QCOMPARE(line->text(), InitialLine);
         QCOMPARE(ProjectionOf(*Control_Panel).Current(), SceneProjection{});
+    }
+
+    // The strip follows every change of i', j' and k', and a screen reader gets it, with the
+    // long form as its description; a field that holds no number leaves nothing to say.
+    void theStripSaysWhatTheViewIs() {
+        QLabel* line = ProjectionOf(*Control_Panel).Line();
+        QCOMPARE(line->accessibleName(), InitialLine);
+        QCOMPARE(line->accessibleDescription(),
+                 QStringLiteral(
+                     "Oblique projection: the yz plane parallel to the drawing plane and the rays at 60.5° "
+                     "to it; foreshortenings x : y : z = 0.57 : 1 : 1; seen from (1, 0.4, 0.4)"));
+        Control_Panel->EditI1->setText(QStringLiteral("-"));
+        QVERIFY(!line->isVisible());
+        Control_Panel->EditI1->setText(QStringLiteral("-0.6"));
+        Control_Panel->EditI2->setText(QStringLiteral("-0.6"));
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(),
+                 QStringLiteral("Oblique, rays at 49.7° to the plane; x : y : z = 0.85 : 1 : 1; seen "
+                                "from (1, 0.6, 0.6)"));
+        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Cavalier"))->trigger();
+        QCOMPARE(line->text(),
+                 QStringLiteral("Cavalier, rays at 45° to the plane; x : y : z = 1 : 1 : 1; seen from "
+                                "(1, 0.71, 0.71)"));
+        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))->trigger();
+        QCOMPARE(line->text(),
+                 QStringLiteral("Oblique, rays at 49.7° to the plane; x : y : z = 0.85 : 1 : 1; seen "
+                                "from (1, 0.6, 0.6)"));
+        QCOMPARE(line->accessibleName(), line->text());
+    }
+
+    // Make orthogonal replaces the six texts in one step of the undo, named for it, and is off,
+    // saying why, once the view is orthogonal and under another projection.
+    void makeOrthogonalAndItsUndo() {
+        QAction* make = TopEntry(QStringLiteral("&Make orthogonal"));
+        QVERIFY(make != nullptr && make->isEnabled());
+        make->trigger();
+        const QLineEdit* fields[] = {Control_Panel->EditI1, Control_Panel->EditI2, Control_Panel->EditJ1,
+                                     Control_Panel->EditJ2, Control_Panel->EditK1, Control_Panel->EditK2};
+        const QStringList made{"-0.348", "-0.348", "0.935", "-0.065", "-0.065", "0.935"};
+        for (int index = 0; index < 6; ++index)
+            QCOMPARE(fields[index]->text(), made[index]);
+        QVERIFY(
+            ProjectionOf(*Control_Panel).Line()->text().startsWith(QStringLiteral("Orthogonal, dimetric; ")));
+        QVERIFY(!TopEntry(QStringLiteral("&Make orthogonal"))->isEnabled());
+        QVERIFY(TopEntry(QStringLiteral("The view is orthogonal already")) != nullptr);
+
+        QAction* undo =
+            PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo make orthogonal"));
+        QVERIFY(undo != nullptr && undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(Control_Panel->EditI1->text(), QStringLiteral("-0.4"));
+        QCOMPARE(ProjectionOf(*Control_Panel).Line()->text(), InitialLine);
+
+        ProjectionOf(*Control_Panel).Choose(SceneProjection::Example(ProjectionChoice::Sphere));
+        QVERIFY(!TopEntry(QStringLiteral("&Make orthogonal"))->isEnabled());
+        QVERIFY(TopEntry(QStringLiteral(
+                    "Only a parallel projection is made orthogonal, not the sphere one")) != nullptr);
+    }
+
+    // Measured in the panel's font (Nimbus Sans at 9 pixels here): a line with the widest figures
+    // a view has, four characters each and minus signs in the direction, fits the strip whole,
+    // its letters moved closer together as the panel's labels may be. Only numbers in exponent
+    // form could make it longer; then it loses its middle on the screen, and the tool tip and a
+    // screen reader still get it whole.
+    void theLineFitsTheStrip_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("initial") << QStringList{"-0.4", "-0.4", "1", "0", "0", "1"};
+        QTest::newRow("dimetric") << QStringList{"-0.3715724127386971",
+                                                 "-0.3345653031794291",
+                                                 "0.992546151641322",
+                                                 "-0.12186934340514748",
+                                                 "0",
+                                                 "1"};
+        QTest::newRow("four figures each") << QStringList{"0.3", "0.2", "-0.7", "0.1", "0.11", "-0.9"};
+        QTest::newRow("planometric, from below") << QStringList{"-0.7071067811865476",
+                                                                "-0.7071067811865476",
+                                                                "0.7071067811865476",
+                                                                "-0.7071067811865476",
+                                                                "0",
+                                                                "-0.5"};
+        QTest::newRow("negative directions, figures above ten")
+            << QStringList{"-12.5", "3.25", "7", "-1.5", "-0.25", "-1.1"};
+    }
+    void theLineFitsTheStrip() {
+        QFETCH(QStringList, texts);
+        QLineEdit* const fields[] = {Control_Panel->EditI1, Control_Panel->EditI2, Control_Panel->EditJ1,
+                                     Control_Panel->EditJ2, Control_Panel->EditK1, Control_Panel->EditK2};
+        for (int index = 0; index < 6; ++index)
+            fields[index]->setText(texts[index]);
+        QLabel* line = ProjectionOf(*Control_Panel).Line();
+        QCOMPARE(line->text(), line->toolTip());
+        QVERIFY(line->fontMetrics().horizontalAdvance(line->text()) <= line->width());
+        QCOMPARE(line->accessibleName(), line->toolTip());
     }
 
     void standardViewsFillTheFields_data() {
@@ -165,7 +276,7 @@ private slots:
         QVERIFY(ProjectionOf(*Control_Panel).Line()->isVisible());
         PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Cavalier"))->trigger();
         QCOMPARE(ProjectionOf(*Control_Panel).Current(), SceneProjection{});
-        QVERIFY(!ProjectionOf(*Control_Panel).Line()->isVisible());
+        QVERIFY(ProjectionOf(*Control_Panel).Line()->text().startsWith(QStringLiteral("Cavalier, ")));
         QVERIFY(PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Parallel"))->isChecked());
         PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Central…"))->trigger();
         auto* dialog = Control_Panel->findChild<ProjectionDialog*>();

@@ -175,6 +175,19 @@ private slots:
             "vexlar: a scene file given twice, as --link and as slow.vexlar");
         row("a link of a bad scene", {"--link", "bad.vexlar"}, Usage,
             "vexlar: bad.vexlar:2: «B» takes 3 numbers, not 2");
+        row("a description and an export", {"--describe", "cube.vexlar", "--export", "old.gif"}, Usage,
+            "vexlar: --describe prints what the view is, and --export makes something of its own; give one");
+        row("a description and a link", {"--describe", "cube.vexlar", "--link", "cube.vexlar"}, Usage,
+            "vexlar: --describe prints what the view is, and --link makes something of its own; give one");
+        row("a description and a second scene file", {"--describe", "cube.vexlar", "slow.vexlar"}, Usage,
+            "vexlar: a scene file given twice, as --describe and as slow.vexlar");
+        row("a description of a bad scene", {"--describe", "bad.vexlar"}, Usage,
+            "vexlar: bad.vexlar:2: «B» takes 3 numbers, not 2");
+        row("a description of no file", {"--describe", ""}, Usage, "vexlar: the scene file's path is empty");
+        row("a description of one picture", {"--describe", "cube.vexlar", "--frame", "3"}, Usage,
+            "vexlar: --frame needs --export with a .png file");
+        row("a description with a sphere and no eye", {"--describe", "cube.vexlar", "--projection", "sphere"},
+            Usage, "vexlar: the sphere projection needs an eye, and the scene gives none: give --eye X,Y,Z");
         row("a control character typed", {"--export", "old.gif", "--speed", "5\a"}, Usage,
             "vexlar: --speed takes a whole number from 1 to 10, not «5[U+0007]»");
         row("a picture for a scene", {"--export", "old.gif", "drawing"}, Usage,
@@ -253,8 +266,8 @@ private slots:
     void theLinkOfASceneFile_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("scene");
-        QTest::newRow("as the file says") << QStringList{"--link", "cube.vexlar"}
-                                          << "# Vexlar scene\n" + InitialScene + "speed = 1\n";
+        QTest::newRow("as the file says")
+            << QStringList{"--link", "cube.vexlar"} << "# Vexlar scene\n" + InitialScene + "speed = 1\n";
         QTest::newRow("another speed") << QStringList{"--link", "slow.vexlar", "--speed", "3"}
                                        << "# Vexlar scene\n" + InitialScene + "speed = 3\n";
         QTest::newRow("another projection")
@@ -268,7 +281,8 @@ private slots:
         QCOMPARE(outcome.Errors, QString());
         QCOMPARE(outcome.ExitCode, Success);
         QVERIFY2(outcome.Output.startsWith(QStringLiteral("#scene=")), qPrintable(outcome.Output));
-        QVERIFY2(outcome.Output.indexOf(QLatin1Char('\n')) == outcome.Output.size() - 1, qPrintable(outcome.Output));
+        QVERIFY2(outcome.Output.indexOf(QLatin1Char('\n')) == outcome.Output.size() - 1,
+                 qPrintable(outcome.Output));
         const QByteArray fragment = outcome.OutputBytes.chopped(1).mid(7);
         // Nothing that a mail program or a shell would take apart, and the scene file's text back.
         QVERIFY2(QRegularExpression(QStringLiteral("^([A-Za-z0-9._~-]|%[0-9A-F]{2})*$"))
@@ -276,6 +290,86 @@ private slots:
                      .hasMatch(),
                  fragment.constData());
         QCOMPARE(QByteArray::fromPercentEncoding(fragment), scene);
+    }
+
+    // What the scene's view is, one fact a line, for scripts and worksheets; with no display.
+    void theDescriptionOfASceneFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("the initial scene")
+            << QStringList{"--describe", "cube.vexlar"}
+            << "strip: Oblique, rays at 60.5° to the plane; x : y : z = 0.57 : 1 : 1; seen from (1, 0.4, "
+               "0.4)\n"
+               "projection: parallel\n"
+               "i' j' k': -0.4 -0.4, 1 0, 0 1\n"
+               "view: Oblique projection: the yz plane parallel to the drawing plane and the rays at 60.5° "
+               "to it; "
+               "foreshortenings x : y : z = 0.57 : 1 : 1; seen from (1, 0.4, 0.4)\n"
+               "kind: oblique\n"
+               "plane parallel to the drawing plane: yz\n"
+               "rank: 2\n"
+               "rays to the plane: 60.5°\n"
+               "foreshortenings x : y : z: 0.57 : 1 : 1\n"
+               "seen from: 1 0.4 0.4\n"
+               "singular values: 1.15 1\n";
+        // The central projection's plane points are still drawn by i', j' and k'.
+        QTest::newRow("under the central projection")
+            << QStringList{"--describe", "cube.vexlar", "--projection", "central",
+                           "--eye",      "25,2.5,2.5",  "--normal",     "1,0,0"}
+            << "strip: Central projection from (25, 2.5, 2.5) onto the plane with normal (1, 0, 0)\n"
+               "projection: central\n"
+               "eye: 25 2.5 2.5\n"
+               "normal: 1 0 0\n"
+               "i' j' k': -0.4 -0.4, 1 0, 0 1\n"
+               "view: Oblique projection: the yz plane parallel to the drawing plane and the rays at 60.5° "
+               "to it; "
+               "foreshortenings x : y : z = 0.57 : 1 : 1; seen from (1, 0.4, 0.4)\n"
+               "kind: oblique\n"
+               "plane parallel to the drawing plane: yz\n"
+               "rank: 2\n"
+               "rays to the plane: 60.5°\n"
+               "foreshortenings x : y : z: 0.57 : 1 : 1\n"
+               "seen from: 1 0.4 0.4\n"
+               "singular values: 1.15 1\n";
+        QTest::newRow("a cavalier view")
+            << QStringList{"--describe", "cavalier.vexlar"}
+            << "strip: Cavalier, rays at 45° to the plane; x : y : z = 1 : 1 : 1; seen from (1, 0.71, 0.71)\n"
+               "projection: parallel\n"
+               "i' j' k': -0.7071067811865476 -0.7071067811865476, 1 0, 0 1\n"
+               "view: Cavalier projection: oblique, the yz plane parallel to the drawing plane and the rays "
+               "at 45° "
+               "to it; foreshortenings x : y : z = 1 : 1 : 1; seen from (1, 0.71, 0.71)\n"
+               "kind: oblique\n"
+               "name: cavalier\n"
+               "plane parallel to the drawing plane: yz\n"
+               "rank: 2\n"
+               "rays to the plane: 45°\n"
+               "foreshortenings x : y : z: 1 : 1 : 1\n"
+               "seen from: 1 0.71 0.71\n"
+               "singular values: 1.41 1\n";
+        QTest::newRow("a flat view")
+            << QStringList{"--describe", "flat.vexlar"}
+            << "strip: Degenerate: i', j' and k' lie on one line\n"
+               "projection: parallel\n"
+               "i' j' k': 1 1, 2 2, 0 0\n"
+               "view: Degenerate projection: i', j' and k' lie on one line, so the box is drawn flat\n"
+               "kind: degenerate\n"
+               "rank: 1\n";
+    }
+    void theDescriptionOfASceneFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        Write(folder_.filePath(QStringLiteral("cavalier.vexlar")),
+              QByteArray(InitialScene)
+                  .replace("i' = -0.4 -0.4", "i' = -0.7071067811865476 -0.7071067811865476"));
+        Write(folder_.filePath(QStringLiteral("flat.vexlar")), QByteArray(InitialScene)
+                                                                   .replace("i' = -0.4 -0.4", "i' = 1 1")
+                                                                   .replace("j' = 1 0", "j' = 2 2")
+                                                                   .replace("k' = 0 1", "k' = 0 0"));
+        const Outcome outcome = RunVexlar(folder_.path(), arguments);
+        QCOMPARE(outcome.Errors, QString());
+        QCOMPARE(outcome.ExitCode, Success);
+        QCOMPARE(outcome.Output, output);
     }
 
     void helpAndVersionNeedNoDisplay() {

@@ -93,7 +93,11 @@ private slots:
         QVERIFY(drag.MoveTo({100, 400}, byPointer));
         QCOMPARE(drag.Texts(), (std::array<std::string, 6>{"-0.6", "-0.6", "1", "0", "0", "1"}));
         QCOMPARE(drag.TextsAtBegin(), (std::array<std::string, 6>{"-0.4", "-0.4", "1", "0", "0", "1"}));
-        QCOMPARE(QString::fromStdString(drag.Announcement()), QStringLiteral("i' = (-0.6, -0.6)"));
+        // The vector, and what the view has become with it.
+        QCOMPARE(QString::fromStdString(drag.Announcement()),
+                 QStringLiteral(
+                     "i' = (-0.6, -0.6); oblique, rays at 49.7° to the plane; x : y : z = 0.85 : 1 : 1; "
+                     "seen from (1, 0.6, 0.6)"));
         const Scene dragged = drag.Current();
         QVERIFY(!drag.MoveTo({100, 400}, byPointer)); // the same pixel changes nothing
 
@@ -146,9 +150,11 @@ private slots:
         view.SetImageSize(Size, Size);
         QVERIFY(drag.Begin(scene, Axis::X, view));
         QVERIFY(drag.MoveTo({1, 250}, view));
-        QCOMPARE(QString::fromStdString(drag.Announcement()), QStringLiteral("i' = (-30.188, 0)"));
+        QCOMPARE(QString::fromStdString(drag.Announcement()).section(QLatin1Char(';'), 0, 0),
+                 QStringLiteral("i' = (-30.188, 0)"));
         QVERIFY(drag.MoveTo({3, 250}, view));
-        QCOMPARE(QString::fromStdString(drag.Announcement()), QStringLiteral("i' = (-30.062, 0)"));
+        QCOMPARE(QString::fromStdString(drag.Announcement()).section(QLatin1Char(';'), 0, 0),
+                 QStringLiteral("i' = (-30.062, 0)"));
     }
 
     void grabbing_data() {

@@ -98,6 +98,20 @@ class Desktop:
             raise RuntimeError(f"vexlar --link {scene_path}: {finished.stderr.decode('utf-8')}")
         return finished.stdout.decode("ascii").removesuffix("\n")
 
+    def describe(self, scene_path):
+        """What `vexlar --describe` says of the scene file's view: each line's name and value."""
+        finished = subprocess.run(
+            [str(self.program), "--describe", str(scene_path)],
+            cwd=self.folder,
+            env={"PATH": "/usr/bin:/bin", "LANG": "C.UTF-8"},
+            capture_output=True,
+            timeout=120,
+        )
+        if finished.returncode != 0:
+            raise RuntimeError(f"vexlar --describe {scene_path}: {finished.stderr.decode('utf-8')}")
+        lines = finished.stdout.decode("utf-8").splitlines()
+        return dict(line.split(": ", 1) for line in lines)
+
     def _exported(self, arguments, output):
         code, errors = self.run("--export", output, *arguments)
         if code != 0:

@@ -56,7 +56,11 @@ class AxesTest(PageTestCase):
             for _ in range(5):
                 chain.send_keys(Keys.ARROW_LEFT, Keys.ARROW_DOWN)
             chain.key_up(Keys.SHIFT).perform()
-            self.assertEqual(page.element("AxisAnnouncement").text, "i' = (-0.6, -0.6)")
+            self.assertEqual(
+                page.element("AxisAnnouncement").text,
+                "i' = (-0.6, -0.6); oblique, rays at 49.7° to the plane; x : y : z = 0.85 : 1 : 1; "
+                "seen from (1, 0.6, 0.6)",
+            )
             ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
             return
         # Offsets from the picture's middle, as WebDriver places a pointer on an element.

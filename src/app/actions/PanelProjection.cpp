@@ -30,8 +30,13 @@ QString Text(const char* text) {
 
 PanelProjection::PanelProjection(TControl_Panel& panel) : QObject(&panel), panel_(panel) {
     setObjectName(QStringLiteral("PanelProjection"));
-    for (QLineEdit* field : ImageFields())
+    for (QLineEdit* field : ImageFields()) {
         field->installEventFilter(this);
+        // The strip says what the view is as the numbers change: typed, set by a standard view,
+        // an undo or a drag alike.
+        connect(field, &QLineEdit::textChanged, this, &PanelProjection::ShowLine);
+    }
+    ShowLine();
 }
 
 PanelProjection& ProjectionOf(TControl_Panel& panel) {
@@ -54,10 +59,19 @@ void PanelProjection::SceneOpened(const SceneProjection& projection) {
     Choose(projection);
 }
 
+ProjectionState::ImageTexts PanelProjection::ImageTexts() const {
+    const std::array<QLineEdit*, 6> fields = ImageFields();
+    ProjectionState::ImageTexts texts;
+    for (std::size_t index = 0; index < fields.size(); ++index)
+        texts[index] = fields[index]->text().toStdString();
+    return texts;
+}
+
 void PanelProjection::ShowLine() {
-    const QString text = QString::fromStdString(state_.Line());
+    const ProjectionState::ImageTexts texts = ImageTexts();
+    const QString text = QString::fromStdString(state_.StripLine(texts));
     if (text.isEmpty()) {
-        // With the parallel projection the panel is as it always was.
+        // While i', j' or k' holds no number there is no view to speak of.
         if (line_ != nullptr)
             line_->hide();
         return;
@@ -69,11 +83,12 @@ void PanelProjection::ShowLine() {
         line_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
     // Typed texts can be long: the line is cut with an ellipsis, and says it all to a tool tip and
-    // a screen reader.
+    // a screen reader, which also gets it in full sentences.
     line_->setFont(FittingPanelFont(ProjectionLinePixelSize, text, LineGeometry.width()));
     line_->setText(line_->fontMetrics().elidedText(text, Qt::ElideMiddle, LineGeometry.width()));
     line_->setToolTip(text);
     line_->setAccessibleName(text);
+    line_->setAccessibleDescription(QString::fromStdString(state_.StripSentence(texts)));
     line_->show();
 }
 
@@ -100,6 +115,17 @@ ProjectionDialog* PanelProjection::OpenDialog(int field) {
     ProjectionDialog* dialog = OpenDialog(state_.HandBackKind(field));
     dialog->HandBack(field);
     return dialog;
+}
+
+bool PanelProjection::MakeOrthogonal() {
+    const std::optional<ProjectionState::ImageTexts> texts = state_.MakeOrthogonal(ImageTexts());
+    if (!texts)
+        return false;
+    const std::array<QLineEdit*, 6> fields = ImageFields();
+    for (std::size_t index = 0; index < fields.size(); ++index)
+        ShowFieldText(*fields[index], QString::fromStdString((*texts)[index]));
+    emit SceneSetByProgram();
+    return true;
 }
 
 void PanelProjection::ChooseStandardView(std::size_t view) {
@@ -188,4 +214,18 @@ void PanelProjection::AddMenus(QMenu& menu) {
     undo->setShortcutContext(Qt::WidgetShortcut);
     undo->setEnabled(state_.History().CanUndo());
     connect(undo, &QAction::triggered, this, [this] { UndoStandardView(); });
+
+    // Make orthogonal, and when it is off, a line that says why.
+    QAction* orthogonal = menu.addAction(Text(ProjectionMenu::MakeOrthogonal));
+    orthogonal->setObjectName(QStringLiteral("MakeOrthogonal"));
+    const QString refusal = QString::fromStdString(state_.MakeOrthogonalRefusal(ImageTexts()));
+    orthogonal->setEnabled(refusal.isEmpty());
+    connect(orthogonal, &QAction::triggered, this, [this] { MakeOrthogonal(); });
+    if (!refusal.isEmpty()) {
+        QAction* note = menu.addAction(refusal);
+        note->setObjectName(QStringLiteral("MakeOrthogonalNote"));
+        note->setEnabled(false);
+        orthogonal->setStatusTip(refusal);
+        orthogonal->setToolTip(refusal);
+    }
 }

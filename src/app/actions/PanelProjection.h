@@ -1,9 +1,10 @@
 #pragma once
 // The panel's projection: which of the engine's three the run draws with, and the eye and normal
-// it takes, chosen from the panel's context menu and shown in one line below the box's corners while
-// it is not the parallel one. Also the standard views, which fill i', j' and k', and their undo.
+// it takes, chosen from the panel's context menu. The strip below the box's corners names the
+// central and sphere projections, and under the parallel one says what the view is as i', j' and
+// k' change. Also the standard views, which fill i', j' and k', Make orthogonal, and their undo.
 // What these mean is ProjectionState's; this lays it onto the panel. The panel's form stays as
-// designed: the line is the only control added, and only while it says something.
+// designed: the strip is the only control added.
 
 #include "ProjectionState.h"
 
@@ -57,10 +58,15 @@ public:
     // Puts back the texts the last undo took away; false when there is nothing to redo.
     bool RedoFieldTexts();
 
-    // The "Projection" and "Standard views" submenus, added to the menu.
+    // Replaces i', j' and k' with the orthogonal view seen from the same direction, one step of
+    // the undo; false, changing nothing, when the menu says why not.
+    bool MakeOrthogonal();
+
+    // The "Projection" and "Standard views" submenus and "Make orthogonal", added to the menu.
     void AddMenus(QMenu& menu);
 
-    // The line below the box's corners; nullptr until a projection other than parallel was chosen.
+    // The strip below the box's corners: what the parallel view is, or the other projection's
+    // name; hidden while i', j' or k' holds no number under the parallel projection.
     QLabel* Line() const { return line_; }
 
 signals:
@@ -75,6 +81,7 @@ protected:
 
 private:
     std::array<QLineEdit*, 6> ImageFields() const;
+    ProjectionState::ImageTexts ImageTexts() const;
     void ShowLine();
 
     TControl_Panel& panel_;

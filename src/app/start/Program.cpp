@@ -30,6 +30,7 @@ void CreateWindows() {
     auto* panel = new TControl_Panel;
     QApplication::setFont(systemFont); // for the failure reports, tool tips and menus
     new PanelSceneLink(*panel);
+    ProjectionOf(*panel); // its strip says what the view is from the start
     // The windows' actions are objects of theirs, not controls: both forms stay as designed.
     auto* panelActions = new PanelActions(*panel);
     if (Draw3D != nullptr) {

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Program.h"
+#include "SceneDescription.h"
 #include "SceneFileAccess.h"
 #include "VexlarVersion.h"
 
@@ -56,6 +57,8 @@ int main(int argc, char* argv[]) {
     }
     case CommandLine::PrintLink:
         return RunPrintLink(command);
+    case CommandLine::Describe:
+        return RunDescribe(command);
     case CommandLine::OpenWindows:
         break;
     }
