@@ -167,6 +167,19 @@ class PhoneFormTest(PageTestCase):
                 self.assertGreaterEqual(picture["width"], width - 16)
                 self.assertEqual(page.driver.execute_script("return document.getElementById('Image').width;"), 500)
 
+                # A run's controls join the view's menu, which stays on the screen, and wraps
+                # the line that says where the run is.
+                page.start()
+                page.tick(15)
+                page.element("ViewMenuButton").click()
+                self.assertTrue(page.is_shown("RunPlace"))
+                place = rect(page, "ViewMenu")
+                self.assertGreaterEqual(place["left"], 0)
+                self.assertLessEqual(place["right"], width)
+                self.assertLessEqual(place["bottom"], height)
+                self.assertFingerSized(page, "the view's menu during a run")
+                self.assertEqual(sideways_scroll(page), 0)
+
     def test_the_desktops_form_holds_from_the_width_of_both_windows_on(self):
         # The form's 367 px and the view's 502 side by side, between the page's 12 px margins and
         # with 12 px between them: 907 px.
