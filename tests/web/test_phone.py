@@ -27,7 +27,7 @@ SHOWN_TARGETS = """
 const shown = (element) => element.getClientRects().length > 0 &&
     getComputedStyle(element).visibility !== "hidden";
 return Array.from(document.querySelectorAll(
-        "button, input, [role^='menuitem']:not([aria-disabled='true']), canvas[tabindex]"))
+        "button, input, [role^='menuitem'], canvas[tabindex]"))
     .filter((element) => shown(element) && !element.closest("[hidden]"))
     .map((element) => {
         const place = element.getBoundingClientRect();
