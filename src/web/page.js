@@ -1089,6 +1089,14 @@
       byId("ViewMenuButton").setAttribute("aria-expanded", String(!menu.hidden));
     }).observe(menu, { attributes: true, attributeFilter: ["hidden"] });
 
+    // Where the panel fills the screen, as on a phone, Start brings the picture into sight,
+    // scrolling as little as will do; a refused Start leaves its report over the field.
+    byId("Start_Button").addEventListener("click", () => {
+      const place = byId("ViewWindow").getBoundingClientRect();
+      if (!fullScreen && !reportOpen() && (place.top < 0 || place.bottom > document.documentElement.clientHeight))
+        byId("ViewWindow").scrollIntoView({ block: "nearest" });
+    });
+
     document.addEventListener("keydown", screenKeys, true);
     // "close" does not bubble, but its capture passes the document.
     document.addEventListener("close", () => setTimeout(keysBackToPicture, 0), true);
@@ -1993,9 +2001,10 @@
     wireControls();
     wireScreens();
     wireAxes();
-    // The panel has the focus when it opens, on "Start", its first control.
+    // The panel has the focus when it opens, on "Start", its first control; a phone, whose
+    // form puts Start last, still opens at the top of the page.
     if (document.activeElement === null || document.activeElement === document.body)
-      byId("Start_Button").focus();
+      byId("Start_Button").focus({ preventScroll: true });
     const fonts = document.fonts ? document.fonts.ready : Promise.resolve();
     fonts.then(fitLabels);
 

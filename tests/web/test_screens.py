@@ -58,7 +58,9 @@ class MenuButtonTest(PageTestCase):
         normal_screen(self.browser.driver)
 
     def press_long(self, page, element_id):
-        """A finger rests on the element's centre until the view's menu shows, then lifts."""
+        """A finger rests on the element's centre until the view's menu shows, then lifts; the
+        element is first scrolled into sight, as a phone's form can leave it below."""
+        page.driver.execute_script("arguments[0].scrollIntoView({block: 'center'});", page.element(element_id))
         place = rect(page, element_id)
         point = {"x": place["left"] + place["width"] / 2, "y": place["top"] + place["height"] / 2}
         driver = page.driver
