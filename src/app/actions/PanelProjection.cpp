@@ -2,6 +2,7 @@
 
 #include "PanelProjection.h"
 
+#include "CommandActions.h"
 #include "ControlPanel.h"
 #include "FieldText.h"
 #include "PanelFont.h"
@@ -150,13 +151,18 @@ bool PanelProjection::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void PanelProjection::AddMenus(QMenu& menu) {
-    QMenu* projections = menu.addMenu(Text(ProjectionMenu::Projection));
-    auto* group = new QActionGroup(projections);
+QAction* PanelProjection::ActionFor(const Command& command, QMenu& into) {
+    // Made for each opening, parented to its submenu, and gone with it.
+    auto* action = new QAction(QString::fromStdString(command.Text), &into);
+    action->setObjectName(QString::fromStdString(command.Id));
     for (const ProjectionMenu::KindEntry& entry : ProjectionMenu::Kinds) {
-        QAction* action = projections->addAction(Text(entry.Text));
+        // The table's choices are made from these entries, word for word.
+        if (command.Kind != CommandKind::Choice || command.Text != entry.Text)
+            continue;
+        auto* group = into.findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+        if (group == nullptr)
+            group = new QActionGroup(&into);
         action->setCheckable(true);
-        action->setChecked(Current().Kind == entry.Kind);
         action->setActionGroup(group);
         connect(action, &QAction::triggered, this, [this, kind = entry.Kind] {
             if (kind == ProjectionChoice::Parallel)
@@ -164,18 +170,26 @@ void PanelProjection::AddMenus(QMenu& menu) {
             else
                 OpenDialog(kind);
         });
+        return action;
     }
-
-    QMenu* views = menu.addMenu(Text(ProjectionMenu::StandardViews));
-    const std::vector<StandardView>& standard = state_.StandardViews();
-    for (std::size_t view = 0; view < standard.size(); ++view) {
-        QAction* action = views->addAction(QString::fromStdString(standard[view].Name));
+    const std::string viewPrefix = "StandardView";
+    if (command.Id.rfind(viewPrefix, 0) == 0 && command.Id.size() > viewPrefix.size()) {
+        const std::size_t view = std::stoul(command.Id.substr(viewPrefix.size()));
         connect(action, &QAction::triggered, this, [this, view] { ChooseStandardView(view); });
+        return action;
     }
-    views->addSeparator();
-    QAction* undo = views->addAction(Text(state_.UndoEntry().c_str()));
-    undo->setShortcut(QKeySequence::Undo); // shown beside it: the boxes take Ctrl+Z themselves
-    undo->setShortcutContext(Qt::WidgetShortcut);
-    undo->setEnabled(state_.History().CanUndo());
-    connect(undo, &QAction::triggered, this, [this] { UndoStandardView(); });
+    // Shown beside them, the keys go to the boxes i', j' and k', which take them once their own
+    // typing has nothing to undo.
+    action->setShortcuts(KeysOf(command));
+    action->setShortcutContext(Qt::WidgetShortcut);
+    if (command.Id == "UndoFieldTexts") {
+        connect(action, &QAction::triggered, this, [this] { UndoStandardView(); });
+        return action;
+    }
+    if (command.Id == "RedoFieldTexts") {
+        connect(action, &QAction::triggered, this, [this] { RedoFieldTexts(); });
+        return action;
+    }
+    delete action;
+    return nullptr;
 }

@@ -12,6 +12,8 @@
 
 #include <array>
 
+struct Command;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -57,8 +59,12 @@ public:
     // Puts back the texts the last undo took away; false when there is nothing to redo.
     bool RedoFieldTexts();
 
-    // The "Projection" and "Standard views" submenus, added to the menu.
-    void AddMenus(QMenu& menu);
+    // The menu's undo entry, named for what it undoes.
+    std::string UndoEntry() const { return state_.UndoEntry(); }
+
+    // The entry of the "Projection" and "Standard views" submenus that the row of the table of
+    // commands names, made into the submenu as it opens; nullptr for a row that is none of them.
+    QAction* ActionFor(const Command& command, QMenu& into);
 
     // The line below the box's corners; nullptr until a projection other than parallel was chosen.
     QLabel* Line() const { return line_; }

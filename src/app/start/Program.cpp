@@ -35,9 +35,9 @@ void CreateWindows() {
         panelActions->TakeDropsOn(*Draw3D); // a scene file dropped on the picture opens too
         DescribeViewPicture(*Draw3D);
         new AxisHandles(*Draw3D, *panel);
-        HelpActionOf(*Draw3D);
+        HelpActionOf(*Draw3D, CommandWindow::View);
     }
-    HelpActionOf(*panel);
+    HelpActionOf(*panel, CommandWindow::Panel);
     NamePanelControls(*panel);
     panel->show();
     panel->activateWindow();
