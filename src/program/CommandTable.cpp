@@ -233,9 +233,11 @@ std::vector<Command> MakeTable() {
     const Window panel = Window::Panel;
     rows.push_back(Row("Projection", panel, Faces::Both, Kind::Submenu, {}, 1, ProjectionMenu::Projection, {}));
     // Parallel takes effect at once; the others open their dialog.
-    for (const ProjectionMenu::KindEntry& entry : ProjectionMenu::Kinds)
+    for (const ProjectionMenu::KindEntry& entry : ProjectionMenu::Kinds) {
         rows.push_back(Row(KindId(entry.Kind), panel, Faces::Both, Kind::Choice, "Projection", 1, entry.Text, {}, {},
-                        KindRule(entry.Kind)));
+                           KindRule(entry.Kind)));
+        rows.back().Choice = static_cast<int>(entry.Kind);
+    }
     rows.push_back(Row("StandardViews", panel, Faces::Both, Kind::Submenu, {}, 1, ProjectionMenu::StandardViews, {}));
     const std::vector<StandardView> views = StandardView::All();
     for (std::size_t view = 0; view < views.size(); ++view)

@@ -58,6 +58,8 @@ struct Command {
     // Portable key texts as Qt's QKeySequence reads and writes them ("Ctrl+Shift+S", "Right",
     // "Esc"); the first is the one the menu shows. PageKey gives each in the browser's words.
     std::vector<std::string> Keys;
+    // What a Choice stands for: the projection's kind as the engine numbers it.
+    int Choice = 0;
     // What Help says it does, when the entry's own words would not say it; empty: its text.
     std::string Help;
     // Whether it is shown and enabled now, and its words; nullptr: always, as written.

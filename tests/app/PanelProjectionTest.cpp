@@ -27,10 +27,10 @@ private slots:
     void cleanup() { DestroyWindows(); }
 
     void parallelIsCheckedAtStart() {
-        QAction* parallel = PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Parallel"));
+        QAction* parallel = PanelEntry(QStringLiteral("ProjectionParallel"));
         QVERIFY(parallel != nullptr);
         QVERIFY(parallel->isChecked());
-        QVERIFY(!PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Central…"))->isChecked());
+        QVERIFY(!PanelEntry(QStringLiteral("ProjectionCentral"))->isChecked());
         QCOMPARE(ProjectionOf(*Control_Panel).Line(), nullptr);
     }
 
@@ -71,7 +71,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, report);
-        PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Central…"))->trigger();
+        PanelEntry(QStringLiteral("ProjectionCentral"))->trigger();
         auto* dialog = Control_Panel->findChild<ProjectionDialog*>();
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -117,7 +117,7 @@ private slots:
 
         ProjectionOf(*Control_Panel).Choose(SceneProjection::Example(ProjectionChoice::Sphere));
         QCOMPARE(line->text(), QStringLiteral("Sphere projection from (25, 2.5, 2.5)"));
-        PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Parallel"))->trigger();
+        PanelEntry(QStringLiteral("ProjectionParallel"))->trigger();
         QVERIFY(!line->isVisible());
         QCOMPARE(ProjectionOf(*Control_Panel).Current(), SceneProjection{});
     }
@@ -126,16 +126,16 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("isometric")
-            << "Isometric"
+            << "StandardView0"
             << QStringList{"-0.8660254037844386", "-0.5", "0.8660254037844386", "-0.5", "0", "1"};
-        QTest::newRow("cabinet") << "Cabinet"
+        QTest::newRow("cabinet") << "StandardView4"
                                  << QStringList{
                                         "-0.3535533905932738", "-0.3535533905932738", "1", "0", "0", "1"};
     }
     void standardViewsFillTheFields() {
         QFETCH(QString, view);
         QFETCH(QStringList, texts);
-        PanelEntry(QStringLiteral("Standard &views"), view)->trigger();
+        PanelEntry(view)->trigger();
         const QLineEdit* fields[] = {Control_Panel->EditI1, Control_Panel->EditI2, Control_Panel->EditJ1,
                                      Control_Panel->EditJ2, Control_Panel->EditK1, Control_Panel->EditK2};
         for (int index = 0; index < 6; ++index)
@@ -144,15 +144,13 @@ private slots:
 
     // Only views that show a box are offered, and their undo after a line.
     void theStandardViewsMenu() {
-        QAction* isometric = PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"));
+        QAction* isometric = PanelEntry(QStringLiteral("StandardView0"));
         QStringList entries;
         for (QAction* action : qobject_cast<QMenu*>(isometric->parent())->actions())
-            entries.append(action->isSeparator() ? QStringLiteral("—")
-                                                 : QString(action->text()).remove(QLatin1Char('&')));
-        // The texts without their mnemonics, which the menu gives its entries as it opens.
-        QCOMPARE(entries, (QStringList{"Isometric", "Dimetric (DIN ISO 5456-3)", "Military", "Cavalier",
-                                       "Cabinet", "—", "Undo standard view"}));
-        QVERIFY(!PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
+            entries.append(action->isSeparator() ? QStringLiteral("—") : action->objectName());
+        QCOMPARE(entries, (QStringList{"StandardView0", "StandardView1", "StandardView2", "StandardView3",
+                                       "StandardView4", "—", "UndoFieldTexts", "RedoFieldTexts"}));
+        QVERIFY(!PanelEntry(QStringLiteral("UndoFieldTexts"))
                      ->isEnabled());
     }
 
@@ -163,11 +161,11 @@ private slots:
         central.Eye[0] = "30";
         ProjectionOf(*Control_Panel).Choose(central);
         QVERIFY(ProjectionOf(*Control_Panel).Line()->isVisible());
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Cavalier"))->trigger();
+        PanelEntry(QStringLiteral("StandardView3"))->trigger();
         QCOMPARE(ProjectionOf(*Control_Panel).Current(), SceneProjection{});
         QVERIFY(!ProjectionOf(*Control_Panel).Line()->isVisible());
-        QVERIFY(PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Parallel"))->isChecked());
-        PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Central…"))->trigger();
+        QVERIFY(PanelEntry(QStringLiteral("ProjectionParallel"))->isChecked());
+        PanelEntry(QStringLiteral("ProjectionCentral"))->trigger();
         auto* dialog = Control_Panel->findChild<ProjectionDialog*>();
         QVERIFY(dialog != nullptr);
         QCOMPARE(dialog->Field(FirstEyeField)->text(), QStringLiteral("30"));
@@ -190,13 +188,13 @@ private slots:
                                      Control_Panel->EditJ2, Control_Panel->EditK1, Control_Panel->EditK2};
         for (int index = 0; index < 6; ++index)
             fields[index]->setText(typed[index]);
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Military"))->trigger();
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"))->trigger();
+        PanelEntry(QStringLiteral("StandardView2"))->trigger();
+        PanelEntry(QStringLiteral("StandardView0"))->trigger();
         QCOMPARE(Control_Panel->EditK2->text(), QStringLiteral("1"));
 
         const auto undo = [&] {
             if (how.isEmpty()) {
-                PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
+                PanelEntry(QStringLiteral("UndoFieldTexts"))
                     ->trigger();
                 return;
             }
@@ -221,13 +219,13 @@ private slots:
         undo(); // back to what was typed
         for (int index = 0; index < 6; ++index)
             QCOMPARE(fields[index]->text(), typed[index]);
-        QVERIFY(!PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
+        QVERIFY(!PanelEntry(QStringLiteral("UndoFieldTexts"))
                      ->isEnabled());
     }
 
     // A text the program sets shows its first characters: the sign and the leading digits.
     void setTextsShowTheirStart() {
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"))->trigger();
+        PanelEntry(QStringLiteral("StandardView0"))->trigger();
         for (QLineEdit* field : {Control_Panel->EditI1, Control_Panel->EditJ1})
             QCOMPARE(field->cursorPosition(), 0);
 

@@ -23,10 +23,6 @@ namespace {
 constexpr QRect LineGeometry(ProjectionLineRect.Left, ProjectionLineRect.Top, ProjectionLineRect.Width,
                              ProjectionLineRect.Height);
 
-QString Text(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 } // namespace
 
 PanelProjection::PanelProjection(TControl_Panel& panel) : QObject(&panel), panel_(panel) {
@@ -155,16 +151,13 @@ QAction* PanelProjection::ActionFor(const Command& command, QMenu& into) {
     // Made for each opening, parented to its submenu, and gone with it.
     auto* action = new QAction(QString::fromStdString(command.Text), &into);
     action->setObjectName(QString::fromStdString(command.Id));
-    for (const ProjectionMenu::KindEntry& entry : ProjectionMenu::Kinds) {
-        // The table's choices are made from these entries, word for word.
-        if (command.Kind != CommandKind::Choice || command.Text != entry.Text)
-            continue;
+    if (command.Kind == CommandKind::Choice) {
         auto* group = into.findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
         if (group == nullptr)
             group = new QActionGroup(&into);
         action->setCheckable(true);
         action->setActionGroup(group);
-        connect(action, &QAction::triggered, this, [this, kind = entry.Kind] {
+        connect(action, &QAction::triggered, this, [this, kind = static_cast<ProjectionChoice>(command.Choice)] {
             if (kind == ProjectionChoice::Parallel)
                 Choose(SceneProjection{});
             else
