@@ -223,8 +223,7 @@
       caption.textContent = step.caption;
     if (step.announcement)
       byId("RunStatus").textContent = step.announcement;
-    if (menuOpen())
-      showRunMenu();
+    showRunMenu();
   }
 
   // The open menus follow the program: the run controls show while a run is on, after a line
@@ -330,7 +329,10 @@
   function showEntryStatus(entry, row) {
     entry.hidden = !row.shown;
     showEntryText(entry, row.text);
-    entry.setAttribute("aria-disabled", String(!row.enabled || row.kind === "line"));
+    if (!row.enabled || row.kind === "line")
+      entry.setAttribute("aria-disabled", "true");
+    else
+      entry.removeAttribute("aria-disabled");
     if (row.kind === "toggle" || row.kind === "choice")
       entry.setAttribute("aria-checked", String(row.checked));
     if (row.why)
@@ -382,7 +384,8 @@
       const into = boxes[row.submenu];
       if (into === undefined)
         continue;
-      if (groups.has(into) && groups.get(into) !== row.group) {
+      // On the page a submenu lies open under its heading: a line stands before it as well.
+      if (groups.has(into) && (groups.get(into) !== row.group || row.kind === "submenu")) {
         const line = document.createElement("div");
         line.setAttribute("role", "separator");
         line.dataset.group = String(row.group);
@@ -906,7 +909,6 @@
     GoToPicture: askForPicture,
     // As a click on "Start" does, also inside a run: in full screen the panel is out of sight.
     StartRun: () => byId("Start_Button").click(),
-    ShowControlPanel: () => byId("Start_Button").focus(),
   });
 
   // ---- Touch, narrow screens and full screen ----
@@ -1159,7 +1161,8 @@
 
   function panelMenuItems() {
     const menu = byId("PanelMenu");
-    return menu === null ? [] : Array.from(menu.querySelectorAll('[role^="menuitem"]:not([aria-disabled="true"])'));
+    return menu === null ? [] : Array.from(menu.querySelectorAll('[role^="menuitem"]:not([aria-disabled="true"])'))
+      .filter((entry) => !entry.hidden);
   }
 
   function panelMenuOpen() {
@@ -1719,6 +1722,9 @@
 
   function setAxisNames(shown) {
     axisNamesShown = shown;
+    const entry = byId("AxisNames");
+    if (entry !== null)
+      entry.setAttribute("aria-checked", String(shown));
     try {
       localStorage.setItem(axisNamesKey(), shown ? "1" : "0");
     } catch (failure) {
@@ -1912,6 +1918,7 @@
       openSceneOfAddress();
     }
     nameAxesAndHelp();
+    buildMenu(); // its entries are there for a reader and a test before it first opens
     showProjectionLine(program.projectionLine());
     if (ended) {
       program.exit();
