@@ -125,6 +125,13 @@ private slots:
         Control_Panel->Start_Button->click();
         QCOMPARE(found, (QStringList{QStringLiteral("view: same"), QStringLiteral("panel: same")}));
 
+        // The table's key texts are Qt's own: each reads as one key and writes back the same.
+        for (const Command& command : CommandTable::All()) {
+            const QList<QKeySequence> keys = KeysOf(command);
+            for (qsizetype key = 0; key < keys.size(); ++key)
+                QCOMPARE(keys[key].toString(QKeySequence::PortableText),
+                         QString::fromStdString(command.Keys[static_cast<std::size_t>(key)]));
+        }
         // Every key of the table is an action's of its window; a submenu's keys are shown beside
         // its entry and taken by the boxes.
         for (const auto& [window, widget] : {std::pair<CommandWindow, QWidget*>{CommandWindow::View, Draw3D},

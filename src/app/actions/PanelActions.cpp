@@ -58,7 +58,7 @@ PanelActions::PanelActions(TControl_Panel& panel) : QObject(&panel), panel_(pane
 
     for (QAction* action : {open_, saveAs_})
         panel_.addAction(action);
-    AddContextMenuKeys(panel_);
+    AddContextMenuKeys(panel_, CommandWindow::Panel);
 
     // The run controls. Typing in the edit boxes keeps every printable key, the arrows and
     // Escape, and Enter and Space belong to "Start", so only the pause and Go to have keys here;

@@ -80,7 +80,7 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     // Shortcuts of the window's own: the window has no control that takes the keyboard.
     for (QAction* action : {copy_, save_, export_, copyLink_, start_, showPanel_})
         view_.addAction(action);
-    AddContextMenuKeys(view_);
+    AddContextMenuKeys(view_, CommandWindow::View);
     fullScreen_ = new ViewFullScreen(view_);
 
     // The run controls, with the keys a player uses: the picture's window takes no typing.
