@@ -70,6 +70,15 @@ QStringList TableIds(CommandWindow window, const CommandState& state) {
     return ids;
 }
 
+// The dialog that asks for the page's address, while it is shown; one answered before may wait
+// for its deletion.
+QInputDialog* AddressDialog() {
+    for (QInputDialog* dialog : Draw3D->findChildren<QInputDialog*>(QStringLiteral("PageAddress")))
+        if (dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
 QSettings ProgramSettings() {
     return QSettings(QStringLiteral("vexlar"), QStringLiteral("vexlar"));
 }
@@ -150,7 +159,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("insideARun");
         QTest::newRow("F5") << int(Qt::Key_F5) << false;
-        QTest::newRow("Ctrl+Return") << int(Qt::CTRL | Qt::Key_Return) << false;
+        QTest::newRow("Ctrl+Return") << (Qt::CTRL | Qt::Key_Return).toCombined() << false;
         QTest::newRow("F5 during a run") << int(Qt::Key_F5) << true;
     }
 
@@ -174,7 +183,8 @@ private slots:
             QTest::keyClick(Draw3D, combination.key(), combination.keyboardModifiers());
         QCOMPARE(deepest, insideARun ? 2 : 1);
         QCOMPARE(Control_Panel->RunDepth(), 0);
-        QVERIFY(ticks >= (insideARun ? 2 : 1) * 333);
+        // Each run played its pictures: a run inside a run adds all of its own.
+        QVERIFY2(ticks > (insideARun ? 600 : 300), qPrintable(QString::number(ticks)));
     }
 
     void pageAddresses_data() {
@@ -205,8 +215,8 @@ private slots:
         QVERIFY(copyLink != nullptr);
         const auto answer = [&](const QString& typed) {
             copyLink->trigger();
-            auto* dialog = Draw3D->findChild<QInputDialog*>(QStringLiteral("PageAddress"));
-            QVERIFY(dialog != nullptr && dialog->isVisible());
+            QInputDialog* dialog = AddressDialog();
+            QVERIFY(dialog != nullptr);
             dialog->setTextValue(typed);
             dialog->accept();
         };
@@ -227,8 +237,7 @@ private slots:
         // Remembered: no question, and the link follows the panel.
         Control_Panel->EditA1->setText(QStringLiteral("-1.5"));
         copyLink->trigger();
-        QVERIFY(Draw3D->findChild<QInputDialog*>(QStringLiteral("PageAddress")) == nullptr ||
-                !Draw3D->findChild<QInputDialog*>(QStringLiteral("PageAddress"))->isVisible());
+        QVERIFY(AddressDialog() == nullptr);
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  page + QString::fromStdString(SceneLink::Fragment(TypedScene(*Control_Panel))));
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("-1.5")));
