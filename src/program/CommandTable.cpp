@@ -16,8 +16,9 @@ using Kind = CommandKind;
 using Rule = CommandStatus (*)(const Command&, const CommandState&);
 
 // A row; what it leaves out it has not: no keys, no words for Help of its own, no rule.
-Command Row(std::string id, Window window, Faces faces, Kind kind, std::string submenu, int group, std::string text,
-            std::vector<std::string> keys = {}, std::string help = {}, Rule rule = nullptr) {
+Command Row(std::string id, Window window, Faces faces, Kind kind, std::string submenu, int group,
+            std::string text, std::vector<std::string> keys = {}, std::string help = {},
+            Rule rule = nullptr) {
     Command command;
     command.Id = std::move(id);
     command.Window = window;
@@ -157,7 +158,6 @@ std::string KindId(ProjectionChoice kind) {
     return "ProjectionParallel";
 }
 
-
 Rule KindRule(ProjectionChoice kind) {
     switch (kind) {
     case ProjectionChoice::Central:
@@ -175,22 +175,24 @@ Rule KindRule(ProjectionChoice kind) {
 // arrows and Escape, so only the pause and Go to have keys in the panel.
 void AddRunControls(std::vector<Command>& rows, Window window) {
     const bool view = window == Window::View;
-    const auto keys = [view](std::vector<std::string> keys) { return view ? keys : std::vector<std::string>{}; };
+    const auto keys = [view](std::vector<std::string> keys) {
+        return view ? keys : std::vector<std::string>{};
+    };
     rows.push_back(Row("RunPlace", window, Faces::Both, Kind::Line, {}, 4, "", {}, {}, &PlaceLine));
     rows.push_back(Row("PauseRun", window, Faces::Both, Kind::Entry, {}, 4, "Pause", {"Ctrl+P", "Pause"},
-                    "Pause or resume the run", &PauseRule));
-    rows.push_back(Row("StepRun", window, Faces::Both, Kind::Entry, {}, 4, "Step one frame", keys({".", "Right"}),
-                    "Step a paused run one frame", &StepRule));
+                       "Pause or resume the run", &PauseRule));
+    rows.push_back(Row("StepRun", window, Faces::Both, Kind::Entry, {}, 4, "Step one frame",
+                       keys({".", "Right"}), "Step a paused run one frame", &StepRule));
     rows.push_back(Row("StopRun", window, Faces::Both, Kind::Entry, {}, 4, "Stop", keys({"Esc"}),
-                    "Stop the runs (in full screen, first leave it)", &StopRule));
+                       "Stop the runs (in full screen, first leave it)", &StopRule));
     rows.push_back(Row("StepBackRun", window, Faces::Both, Kind::Entry, {}, 5, "Step back one frame",
-                    keys({",", "Left"}), "Step a paused run back one frame", &StepBackRule));
-    rows.push_back(Row("FirstPicture", window, Faces::Both, Kind::Entry, {}, 5, "First picture", keys({"Home"}),
-                    "Put a paused run at its first picture", &FirstRule));
+                       keys({",", "Left"}), "Step a paused run back one frame", &StepBackRule));
+    rows.push_back(Row("FirstPicture", window, Faces::Both, Kind::Entry, {}, 5, "First picture",
+                       keys({"Home"}), "Put a paused run at its first picture", &FirstRule));
     rows.push_back(Row("LastPicture", window, Faces::Both, Kind::Entry, {}, 5, "Last picture", keys({"End"}),
-                    "Put a paused run at its last picture", &LastRule));
+                       "Put a paused run at its last picture", &LastRule));
     rows.push_back(Row("GoToPicture", window, Faces::Both, Kind::Entry, {}, 5, "Go to picture…", {"Ctrl+G"},
-                    "Put a paused run at the picture you name", &GoToRule));
+                       "Put a paused run at the picture you name", &GoToRule));
     rows.push_back(Row("GoToNote", window, Faces::Both, Kind::Line, {}, 5, "", {}, {}, &GoToNoteLine));
 }
 
@@ -199,7 +201,8 @@ std::vector<Command> MakeTable() {
     // The view window. Its last entries are the way back to the panel, the names and Help, so
     // that Up from an opened menu reaches Help first.
     const Window view = Window::View;
-    rows.push_back(Row("CopyPicture", view, Faces::Both, Kind::Entry, {}, 1, "&Copy picture", {"Ctrl+C", "Ctrl+Ins"}));
+    rows.push_back(
+        Row("CopyPicture", view, Faces::Both, Kind::Entry, {}, 1, "&Copy picture", {"Ctrl+C", "Ctrl+Ins"}));
     rows.push_back(Row("SavePicture", view, Faces::Both, Kind::Entry, {}, 1, "&Save picture…", {"Ctrl+S"}));
     rows.push_back(Row("ExportAnimation", view, Faces::Both, Kind::Entry, {}, 1, "&Export animation…", {}));
     // The page has no panel menu on a phone's narrow screen in sight: the scene's files are here too.
@@ -209,54 +212,63 @@ std::vector<Command> MakeTable() {
     // A key that starts a run from the picture, for full screen at a projector, where the panel
     // is out of sight. F5 starts in presentation programs; Ctrl+Return sends a form.
     rows.push_back(Row("StartRun", view, Faces::Both, Kind::Entry, {}, 3, "Start", {"F5", "Ctrl+Return"},
-                    "Start a run, as Start in the panel does (during a run, one inside it)"));
+                       "Start a run, as Start in the panel does (during a run, one inside it)"));
     rows.push_back(Row("FullScreen", view, Faces::Both, Kind::Toggle, {}, 3, "&Full screen", {"F11"},
-                    "Full screen on and off (Esc leaves it)", &FullScreenRule));
+                       "Full screen on and off (Esc leaves it)", &FullScreenRule));
     // Closing the panel only hides it; this brings it back. F9 shows a side panel in the
     // desktops' file managers and viewers. The page's panel cannot be closed.
-    rows.push_back(Row("ShowControlPanel", view, Faces::Desktop, Kind::Entry, {}, 3, "Show control &panel", {"F9"}));
+    rows.push_back(
+        Row("ShowControlPanel", view, Faces::Desktop, Kind::Entry, {}, 3, "Show control &panel", {"F9"}));
     rows.push_back(Row("AxisNames", view, Faces::Both, Kind::Toggle, {}, 3, "A&xis names", {},
-                    "The names x, y and z beside the axes, on and off", &AxisNamesRule));
+                       "The names x, y and z beside the axes, on and off", &AxisNamesRule));
     rows.push_back(Row("Help", view, Faces::Both, Kind::Entry, {}, 3, "&Help", {"F1"}, "This help"));
     AddRunControls(rows, view);
-    rows.push_back(Row("OpenMenu", view, Faces::Both, Kind::Keys, {}, 9, "Open this window's menu", {"Menu", "Shift+F10"}));
-    rows.push_back(Row("HoldAxisEnd", view, Faces::Both, Kind::Keys, {}, 9, "Take hold of an axis end", {"X", "Y", "Z"},
-                    "Take hold of the end of the x, y or z axis; the arrows then move it, Shift+arrow ten "
-                    "pixels at a time, and Return lets it go",
-                    &AxisEndRule));
-    rows.push_back(Row("UndoFieldTexts", view, Faces::Both, Kind::Keys, {}, 9, ProjectionMenu::UndoStandardView,
-                    {"Ctrl+Z"}, "Undo the last standard view or drag of an axis end", &UndoRule));
-    rows.push_back(Row("RedoFieldTexts", view, Faces::Both, Kind::Keys, {}, 9, "&Redo", {"Ctrl+Shift+Z", "Ctrl+Y"},
-                    "Redo what the undo took back", &RedoRule));
+    rows.push_back(Row("OpenMenu", view, Faces::Both, Kind::Keys, {}, 9, "Open this window's menu",
+                       {"Menu", "Shift+F10"}));
+    rows.push_back(Row("HoldAxisEnd", view, Faces::Both, Kind::Keys, {}, 9, "Take hold of an axis end",
+                       {"X", "Y", "Z"},
+                       "Take hold of the end of the x, y or z axis; the arrows then move it, Shift+arrow ten "
+                       "pixels at a time, and Return lets it go",
+                       &AxisEndRule));
+    rows.push_back(Row("UndoFieldTexts", view, Faces::Both, Kind::Keys, {}, 9,
+                       ProjectionMenu::UndoStandardView, {"Ctrl+Z"},
+                       "Undo the last standard view or drag of an axis end", &UndoRule));
+    rows.push_back(Row("RedoFieldTexts", view, Faces::Both, Kind::Keys, {}, 9, "&Redo",
+                       {"Ctrl+Shift+Z", "Ctrl+Y"}, "Redo what the undo took back", &RedoRule));
 
     // The panel: the projection and the standard views, then the scene's files and Help.
     const Window panel = Window::Panel;
-    rows.push_back(Row("Projection", panel, Faces::Both, Kind::Submenu, {}, 1, ProjectionMenu::Projection, {}));
+    rows.push_back(
+        Row("Projection", panel, Faces::Both, Kind::Submenu, {}, 1, ProjectionMenu::Projection, {}));
     // Parallel takes effect at once; the others open their dialog.
     for (const ProjectionMenu::KindEntry& entry : ProjectionMenu::Kinds) {
-        rows.push_back(Row(KindId(entry.Kind), panel, Faces::Both, Kind::Choice, "Projection", 1, entry.Text, {}, {},
-                           KindRule(entry.Kind)));
+        rows.push_back(Row(KindId(entry.Kind), panel, Faces::Both, Kind::Choice, "Projection", 1, entry.Text,
+                           {}, {}, KindRule(entry.Kind)));
         rows.back().Choice = static_cast<int>(entry.Kind);
     }
-    rows.push_back(Row("StandardViews", panel, Faces::Both, Kind::Submenu, {}, 1, ProjectionMenu::StandardViews, {}));
+    rows.push_back(
+        Row("StandardViews", panel, Faces::Both, Kind::Submenu, {}, 1, ProjectionMenu::StandardViews, {}));
     const std::vector<StandardView> views = StandardView::All();
     for (std::size_t view = 0; view < views.size(); ++view)
-        rows.push_back(Row("StandardView" + std::to_string(view), panel, Faces::Both, Kind::Entry, "StandardViews", 1,
-                        views[view].Name, {}));
+        rows.push_back(Row("StandardView" + std::to_string(view), panel, Faces::Both, Kind::Entry,
+                           "StandardViews", 1, views[view].Name, {}));
     // The boxes i', j' and k' take these keys once their own typing has nothing to undo.
     rows.push_back(Row("UndoFieldTexts", panel, Faces::Both, Kind::Entry, "StandardViews", 2,
-                    ProjectionMenu::UndoStandardView, {"Ctrl+Z"},
-                    "In i', j' or k': undo the last standard view or drag of an axis end", &UndoRule));
+                       ProjectionMenu::UndoStandardView, {"Ctrl+Z"},
+                       "In i', j' or k': undo the last standard view or drag of an axis end", &UndoRule));
     rows.push_back(Row("RedoFieldTexts", panel, Faces::Both, Kind::Entry, "StandardViews", 2, "&Redo",
-                    {"Ctrl+Shift+Z", "Ctrl+Y"}, "In i', j' or k': redo what the undo took back", &RedoRule));
+                       {"Ctrl+Shift+Z", "Ctrl+Y"}, "In i', j' or k': redo what the undo took back",
+                       &RedoRule));
     rows.push_back(Row("OpenScene", panel, Faces::Both, Kind::Entry, {}, 2, "&Open scene…", {"Ctrl+O"}));
     rows.push_back(Row("SaveScene", panel, Faces::Page, Kind::Entry, {}, 2, "S&ave scene", {"Ctrl+Shift+S"}));
-    rows.push_back(Row("SaveSceneAs", panel, Faces::Desktop, Kind::Entry, {}, 2, "Save scene &as…", {"Ctrl+Shift+S"}));
+    rows.push_back(
+        Row("SaveSceneAs", panel, Faces::Desktop, Kind::Entry, {}, 2, "Save scene &as…", {"Ctrl+Shift+S"}));
     rows.push_back(Row("Help", panel, Faces::Both, Kind::Entry, {}, 2, "&Help", {"F1"}, "This help"));
     AddRunControls(rows, panel);
     rows.push_back(Row("StartRun", panel, Faces::Both, Kind::Keys, {}, 9, "Start", {"Return"},
-                    "In a box: start a run, as Start does"));
-    rows.push_back(Row("OpenMenu", panel, Faces::Both, Kind::Keys, {}, 9, "Open this window's menu", {"Menu", "Shift+F10"}));
+                       "In a box: start a run, as Start does"));
+    rows.push_back(Row("OpenMenu", panel, Faces::Both, Kind::Keys, {}, 9, "Open this window's menu",
+                       {"Menu", "Shift+F10"}));
     return rows;
 }
 
@@ -314,15 +326,16 @@ std::string Mnemonic(const std::string& text) {
 std::string PageKey(const std::string& portable) {
     // The last "+" that follows another character parts the modifiers from the key, so that
     // "Ctrl++" keeps its "+".
-    const std::size_t split = portable.size() > 1 ? portable.rfind('+', portable.size() - 2) : std::string::npos;
+    const std::size_t split =
+        portable.size() > 1 ? portable.rfind('+', portable.size() - 2) : std::string::npos;
     const std::string modifiers = split == std::string::npos ? "" : portable.substr(0, split + 1);
     const std::string key = split == std::string::npos ? portable : portable.substr(split + 1);
     static const std::vector<std::pair<std::string, std::string>> modifierWords{
         {"Ctrl+", "Control+"}, {"Alt+", "Alt+"}, {"Shift+", "Shift+"}, {"Meta+", "Meta+"}};
     static const std::vector<std::pair<std::string, std::string>> keyWords{
-        {"Return", "Enter"},    {"Enter", "Enter"},       {"Esc", "Escape"},  {"Ins", "Insert"},
-        {"Del", "Delete"},      {"Left", "ArrowLeft"},    {"Right", "ArrowRight"}, {"Up", "ArrowUp"},
-        {"Down", "ArrowDown"},  {"PgUp", "PageUp"},       {"PgDown", "PageDown"},  {"Menu", "ContextMenu"},
+        {"Return", "Enter"},   {"Enter", "Enter"},    {"Esc", "Escape"},       {"Ins", "Insert"},
+        {"Del", "Delete"},     {"Left", "ArrowLeft"}, {"Right", "ArrowRight"}, {"Up", "ArrowUp"},
+        {"Down", "ArrowDown"}, {"PgUp", "PageUp"},    {"PgDown", "PageDown"},  {"Menu", "ContextMenu"},
         {"Space", " "}};
     std::string page;
     for (const auto& [qt, browser] : modifierWords)

@@ -30,8 +30,8 @@ enum class CommandKind {
 struct CommandState {
     RunControls::Menu Runs; // the run controls' menu, as RunControls::RunMenu gives it
     ProjectionChoice Projection = ProjectionChoice::Parallel;
-    std::string UndoEntry;  // what the panel's undo would take back, "&Undo standard view" …
-    bool CanUndo = false;   // the undo of texts the program set: standard views and drags
+    std::string UndoEntry; // what the panel's undo would take back, "&Undo standard view" …
+    bool CanUndo = false;  // the undo of texts the program set: standard views and drags
     bool CanRedo = false;
     std::string AxisRefusal; // why the axis ends stay put; empty when they move
     bool AxisNamesShown = false;

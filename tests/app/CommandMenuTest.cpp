@@ -117,10 +117,14 @@ private slots:
                 return;
             const CommandState state = CommandStateNow();
             QMenu* view = OpenViewMenu();
-            found << QStringLiteral("view: ") + (IdsIn(*view) == TableIds(CommandWindow::View, state) ? "same" : IdsIn(*view).join(','));
+            found << QStringLiteral("view: ") + (IdsIn(*view) == TableIds(CommandWindow::View, state)
+                                                     ? "same"
+                                                     : IdsIn(*view).join(','));
             view->close();
             QMenu* panel = OpenPanelMenu();
-            found << QStringLiteral("panel: ") + (IdsIn(*panel) == TableIds(CommandWindow::Panel, state) ? "same" : IdsIn(*panel).join(','));
+            found << QStringLiteral("panel: ") + (IdsIn(*panel) == TableIds(CommandWindow::Panel, state)
+                                                      ? "same"
+                                                      : IdsIn(*panel).join(','));
             panel->close();
             Runs().Stop();
         });
@@ -143,8 +147,9 @@ private slots:
         }
         // Every key of the table is an action's of its window; a submenu's keys are shown beside
         // its entry and taken by the boxes.
-        for (const auto& [window, widget] : {std::pair<CommandWindow, QWidget*>{CommandWindow::View, Draw3D},
-                                             std::pair<CommandWindow, QWidget*>{CommandWindow::Panel, Control_Panel}})
+        for (const auto& [window, widget] :
+             {std::pair<CommandWindow, QWidget*>{CommandWindow::View, Draw3D},
+              std::pair<CommandWindow, QWidget*>{CommandWindow::Panel, Control_Panel}})
             for (const Command* command : CommandTable::Of(window, CommandFaces::Desktop)) {
                 if (command->Keys.empty() || !command->Submenu.empty() || command->Kind == CommandKind::Keys)
                     continue;
@@ -175,7 +180,8 @@ private slots:
             ticks = tick;
             deepest = std::max(deepest, Control_Panel->RunDepth());
             if (insideARun && tick == 10)
-                PostToEventLoop([&] { QTest::keyClick(Draw3D, combination.key(), combination.keyboardModifiers()); });
+                PostToEventLoop(
+                    [&] { QTest::keyClick(Draw3D, combination.key(), combination.keyboardModifiers()); });
         });
         if (insideARun)
             Control_Panel->Start_Button->click();
@@ -190,13 +196,20 @@ private slots:
     void pageAddresses_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("address");
-        QTest::newRow("a course's host") << "https://course.example.org/vexlar/" << "https://course.example.org/vexlar/";
-        QTest::newRow("blanks around") << "  http://192.0.2.7:8000/ " << "http://192.0.2.7:8000/";
-        QTest::newRow("an old scene's fragment") << "https://h.example/v/#scene=x" << "https://h.example/v/";
-        QTest::newRow("no scheme") << "course.example.org/vexlar" << "";
-        QTest::newRow("another scheme") << "ftp://course.example.org/" << "";
-        QTest::newRow("no host") << "https:///vexlar" << "";
-        QTest::newRow("nothing") << "" << "";
+        QTest::newRow("a course's host") << "https://course.example.org/vexlar/"
+                                         << "https://course.example.org/vexlar/";
+        QTest::newRow("blanks around") << "  http://192.0.2.7:8000/ "
+                                       << "http://192.0.2.7:8000/";
+        QTest::newRow("an old scene's fragment") << "https://h.example/v/#scene=x"
+                                                 << "https://h.example/v/";
+        QTest::newRow("no scheme") << "course.example.org/vexlar"
+                                   << "";
+        QTest::newRow("another scheme") << "ftp://course.example.org/"
+                                        << "";
+        QTest::newRow("no host") << "https:///vexlar"
+                                 << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
     }
 
     void pageAddresses() {
@@ -254,7 +267,8 @@ private slots:
             menu->close();
             return state;
         };
-        QCOMPARE(entry("RedoFieldTexts"), std::make_pair(false, QStringLiteral("Nothing undone is left to redo")));
+        QCOMPARE(entry("RedoFieldTexts"),
+                 std::make_pair(false, QStringLiteral("Nothing undone is left to redo")));
         const QString typed = Control_Panel->EditI1->text();
         ProjectionOf(*Control_Panel).ChooseStandardView(0);
         const QString standard = Control_Panel->EditI1->text();

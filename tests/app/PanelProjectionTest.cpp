@@ -150,8 +150,7 @@ private slots:
             entries.append(action->isSeparator() ? QStringLiteral("—") : action->objectName());
         QCOMPARE(entries, (QStringList{"StandardView0", "StandardView1", "StandardView2", "StandardView3",
                                        "StandardView4", "—", "UndoFieldTexts", "RedoFieldTexts"}));
-        QVERIFY(!PanelEntry(QStringLiteral("UndoFieldTexts"))
-                     ->isEnabled());
+        QVERIFY(!PanelEntry(QStringLiteral("UndoFieldTexts"))->isEnabled());
     }
 
     // A standard view is a parallel view: the line goes, and the eye and normal wait for the next
@@ -194,8 +193,7 @@ private slots:
 
         const auto undo = [&] {
             if (how.isEmpty()) {
-                PanelEntry(QStringLiteral("UndoFieldTexts"))
-                    ->trigger();
+                PanelEntry(QStringLiteral("UndoFieldTexts"))->trigger();
                 return;
             }
             auto* box = Control_Panel->findChild<QLineEdit*>(how);
@@ -219,8 +217,7 @@ private slots:
         undo(); // back to what was typed
         for (int index = 0; index < 6; ++index)
             QCOMPARE(fields[index]->text(), typed[index]);
-        QVERIFY(!PanelEntry(QStringLiteral("UndoFieldTexts"))
-                     ->isEnabled());
+        QVERIFY(!PanelEntry(QStringLiteral("UndoFieldTexts"))->isEnabled());
     }
 
     // A text the program sets shows its first characters: the sign and the leading digits.

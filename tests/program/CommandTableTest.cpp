@@ -15,7 +15,8 @@ const std::vector<CommandFaces> Faces{CommandFaces::Desktop, CommandFaces::Page}
 const std::vector<CommandWindow> Windows{CommandWindow::View, CommandWindow::Panel};
 
 QString Name(CommandWindow window, CommandFaces face) {
-    return QString(window == CommandWindow::View ? "view" : "panel") + (face == CommandFaces::Page ? " on the page" : " on the desktop");
+    return QString(window == CommandWindow::View ? "view" : "panel") +
+           (face == CommandFaces::Page ? " on the page" : " on the desktop");
 }
 
 // A run on its own, running or paused, or two runs with the inner one paused.
@@ -50,8 +51,9 @@ std::vector<CommandState> States() {
             state.CanRedo = (flags & 2) != 0;
             state.UndoEntry = state.CanUndo ? "&Undo axis drag" : "&Undo standard view";
             if ((flags & 4) != 0 || runs > 0)
-                state.AxisRefusal = runs > 0 ? "The axis ends move only while no run is under way"
-                                             : "The axis ends move only under the parallel projection, not the central one";
+                state.AxisRefusal =
+                    runs > 0 ? "The axis ends move only while no run is under way"
+                             : "The axis ends move only under the parallel projection, not the central one";
             state.Projection = (flags & 4) != 0 ? ProjectionChoice::Central : ProjectionChoice::Parallel;
             state.AxisNamesShown = state.FullScreen = (flags & 8) != 0;
             states.push_back(state);
@@ -80,9 +82,12 @@ private slots:
                 std::set<std::string> ids;
                 for (const Command* command : CommandTable::Of(window, face)) {
                     QVERIFY2(!command->Id.empty(), qPrintable(Name(window, face)));
-                    QVERIFY2(ids.insert(command->Id).second, qPrintable(QString::fromStdString(command->Id) + " twice in the " + Name(window, face)));
+                    QVERIFY2(ids.insert(command->Id).second,
+                             qPrintable(QString::fromStdString(command->Id) + " twice in the " +
+                                        Name(window, face)));
                     const auto [known, added] = texts.emplace(command->Id, command->Text);
-                    QVERIFY2(added || known->second == command->Text, qPrintable(QString::fromStdString(command->Id)));
+                    QVERIFY2(added || known->second == command->Text,
+                             qPrintable(QString::fromStdString(command->Id)));
                 }
             }
     }
@@ -96,9 +101,13 @@ private slots:
                 for (const Command* command : CommandTable::Of(window, face))
                     for (const std::string& key : command->Keys) {
                         const auto [owner, added] = owners.emplace(key, command->Id);
-                        QVERIFY2(added, qPrintable(QString::fromStdString(key + ": " + owner->second + " and " + command->Id) + " in the " + Name(window, face)));
-                        const auto [pageOwner, pageAdded] = pageOwners.emplace(CommandTable::PageKey(key), command->Id);
-                        QVERIFY2(pageAdded, qPrintable(QString::fromStdString(key + ": " + pageOwner->second + " and " + command->Id)));
+                        QVERIFY2(added, qPrintable(QString::fromStdString(key + ": " + owner->second +
+                                                                          " and " + command->Id) +
+                                                   " in the " + Name(window, face)));
+                        const auto [pageOwner, pageAdded] =
+                            pageOwners.emplace(CommandTable::PageKey(key), command->Id);
+                        QVERIFY2(pageAdded, qPrintable(QString::fromStdString(key + ": " + pageOwner->second +
+                                                                              " and " + command->Id)));
                     }
             }
     }
@@ -111,7 +120,8 @@ private slots:
                     if (command->Submenu.empty())
                         continue;
                     const Command* submenu = CommandTable::Find(window, command->Submenu);
-                    QVERIFY2(submenu != nullptr && submenu->Kind == CommandKind::Submenu && submenu->ShownOn(face),
+                    QVERIFY2(submenu != nullptr && submenu->Kind == CommandKind::Submenu &&
+                                 submenu->ShownOn(face),
                              qPrintable(QString::fromStdString(command->Id)));
                 }
     }
@@ -127,7 +137,8 @@ private slots:
                     QVERIFY2(!status.Enabled, qPrintable(id));
                     continue;
                 }
-                QVERIFY2(status.Enabled == status.Why.empty(), qPrintable(id + ": " + QString::fromStdString(status.Why)));
+                QVERIFY2(status.Enabled == status.Why.empty(),
+                         qPrintable(id + ": " + QString::fromStdString(status.Why)));
                 QVERIFY2(!status.Shown || !CommandTable::PlainText(status.Text).empty(), qPrintable(id));
             }
     }
@@ -142,26 +153,63 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("why");
-        const int view = static_cast<int>(CommandWindow::View), panel = static_cast<int>(CommandWindow::Panel);
+        const int view = static_cast<int>(CommandWindow::View),
+                  panel = static_cast<int>(CommandWindow::Panel);
         const QString noRun = "The axis ends move only while no run is under way";
-        QTest::newRow("no run controls without a run") << 0 << false << "" << view << "PauseRun" << false << false << "Pause" << "No run is under way";
-        QTest::newRow("pause while running") << 1 << false << noRun << view << "PauseRun" << true << true << "Pause" << "";
-        QTest::newRow("resume while paused") << 2 << false << noRun << panel << "PauseRun" << true << true << "Resume" << "";
-        QTest::newRow("no step while running") << 1 << false << noRun << view << "StepRun" << true << false << "Step one frame" << "Only a paused run steps one frame";
-        QTest::newRow("step while paused") << 2 << false << noRun << view << "StepRun" << true << true << "Step one frame" << "";
-        QTest::newRow("go to while paused") << 2 << false << noRun << view << "GoToPicture" << true << true << "Go to picture…" << "";
-        QTest::newRow("no go to while running") << 1 << false << noRun << view << "FirstPicture" << true << false << "First picture" << "Only a paused run goes to another picture";
-        QTest::newRow("no go to with runs nested") << 3 << false << noRun << view << "LastPicture" << true << false << "Last picture" << "Only a run on its own goes to another picture: 2 runs are under way";
-        QTest::newRow("the note with runs nested") << 3 << false << noRun << panel << "GoToNote" << true << false << "Only a run on its own goes to another picture: 2 runs are under way" << "";
-        QTest::newRow("no note otherwise") << 2 << false << noRun << panel << "GoToNote" << false << false << "" << "";
-        QTest::newRow("the place line") << 2 << false << noRun << view << "RunPlace" << true << false << "Paused at picture 12 of 334" << "";
-        QTest::newRow("start without a run") << 0 << false << "" << view << "StartRun" << true << true << "Start" << "";
-        QTest::newRow("start inside a run") << 1 << false << noRun << view << "StartRun" << true << true << "Start" << "";
-        QTest::newRow("undo names its step") << 0 << true << "" << panel << "UndoFieldTexts" << true << true << "&Undo axis drag" << "";
-        QTest::newRow("nothing to undo") << 0 << false << "" << panel << "UndoFieldTexts" << true << false << "&Undo standard view" << "Nothing that a standard view or a drag of an axis end set is left to undo";
-        QTest::newRow("nothing to redo") << 0 << false << "" << panel << "RedoFieldTexts" << true << false << "&Redo" << "Nothing undone is left to redo";
-        QTest::newRow("the ends stay put in a run") << 1 << false << noRun << view << "HoldAxisEnd" << true << false << "Take hold of an axis end" << noRun;
-        QTest::newRow("the ends move") << 0 << false << "" << view << "HoldAxisEnd" << true << true << "Take hold of an axis end" << "";
+        QTest::newRow("no run controls without a run")
+            << 0 << false << "" << view << "PauseRun" << false << false << "Pause"
+            << "No run is under way";
+        QTest::newRow("pause while running")
+            << 1 << false << noRun << view << "PauseRun" << true << true << "Pause"
+            << "";
+        QTest::newRow("resume while paused")
+            << 2 << false << noRun << panel << "PauseRun" << true << true << "Resume"
+            << "";
+        QTest::newRow("no step while running")
+            << 1 << false << noRun << view << "StepRun" << true << false << "Step one frame"
+            << "Only a paused run steps one frame";
+        QTest::newRow("step while paused")
+            << 2 << false << noRun << view << "StepRun" << true << true << "Step one frame"
+            << "";
+        QTest::newRow("go to while paused")
+            << 2 << false << noRun << view << "GoToPicture" << true << true << "Go to picture…"
+            << "";
+        QTest::newRow("no go to while running")
+            << 1 << false << noRun << view << "FirstPicture" << true << false << "First picture"
+            << "Only a paused run goes to another picture";
+        QTest::newRow("no go to with runs nested")
+            << 3 << false << noRun << view << "LastPicture" << true << false << "Last picture"
+            << "Only a run on its own goes to another picture: 2 runs are under way";
+        QTest::newRow("the note with runs nested")
+            << 3 << false << noRun << panel << "GoToNote" << true << false
+            << "Only a run on its own goes to another picture: 2 runs are under way"
+            << "";
+        QTest::newRow("no note otherwise")
+            << 2 << false << noRun << panel << "GoToNote" << false << false << ""
+            << "";
+        QTest::newRow("the place line")
+            << 2 << false << noRun << view << "RunPlace" << true << false << "Paused at picture 12 of 334"
+            << "";
+        QTest::newRow("start without a run")
+            << 0 << false << "" << view << "StartRun" << true << true << "Start"
+            << "";
+        QTest::newRow("start inside a run")
+            << 1 << false << noRun << view << "StartRun" << true << true << "Start"
+            << "";
+        QTest::newRow("undo names its step")
+            << 0 << true << "" << panel << "UndoFieldTexts" << true << true << "&Undo axis drag"
+            << "";
+        QTest::newRow("nothing to undo")
+            << 0 << false << "" << panel << "UndoFieldTexts" << true << false << "&Undo standard view"
+            << "Nothing that a standard view or a drag of an axis end set is left to undo";
+        QTest::newRow("nothing to redo")
+            << 0 << false << "" << panel << "RedoFieldTexts" << true << false << "&Redo"
+            << "Nothing undone is left to redo";
+        QTest::newRow("the ends stay put in a run") << 1 << false << noRun << view << "HoldAxisEnd" << true
+                                                    << false << "Take hold of an axis end" << noRun;
+        QTest::newRow("the ends move")
+            << 0 << false << "" << view << "HoldAxisEnd" << true << true << "Take hold of an axis end"
+            << "";
     }
 
     void rules() {
@@ -197,17 +245,28 @@ private slots:
     void pageKeys_data() {
         QTest::addColumn<QString>("portable");
         QTest::addColumn<QString>("page");
-        QTest::newRow("a letter with Ctrl") << "Ctrl+C" << "Control+C";
-        QTest::newRow("two modifiers") << "Ctrl+Shift+Z" << "Control+Shift+Z";
-        QTest::newRow("Return") << "Ctrl+Return" << "Control+Enter";
-        QTest::newRow("Escape") << "Esc" << "Escape";
-        QTest::newRow("an arrow") << "Right" << "ArrowRight";
-        QTest::newRow("Insert") << "Ctrl+Ins" << "Control+Insert";
-        QTest::newRow("the menu key") << "Menu" << "ContextMenu";
-        QTest::newRow("a function key") << "Shift+F10" << "Shift+F10";
-        QTest::newRow("a full stop") << "." << ".";
-        QTest::newRow("a plus with Ctrl") << "Ctrl++" << "Control++";
-        QTest::newRow("Pause") << "Pause" << "Pause";
+        QTest::newRow("a letter with Ctrl") << "Ctrl+C"
+                                            << "Control+C";
+        QTest::newRow("two modifiers") << "Ctrl+Shift+Z"
+                                       << "Control+Shift+Z";
+        QTest::newRow("Return") << "Ctrl+Return"
+                                << "Control+Enter";
+        QTest::newRow("Escape") << "Esc"
+                                << "Escape";
+        QTest::newRow("an arrow") << "Right"
+                                  << "ArrowRight";
+        QTest::newRow("Insert") << "Ctrl+Ins"
+                                << "Control+Insert";
+        QTest::newRow("the menu key") << "Menu"
+                                      << "ContextMenu";
+        QTest::newRow("a function key") << "Shift+F10"
+                                        << "Shift+F10";
+        QTest::newRow("a full stop") << "."
+                                     << ".";
+        QTest::newRow("a plus with Ctrl") << "Ctrl++"
+                                          << "Control++";
+        QTest::newRow("Pause") << "Pause"
+                               << "Pause";
     }
 
     void pageKeys() {
@@ -219,10 +278,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("mnemonic");
-        QTest::newRow("inside a word") << "Save scene &as…" << "Save scene as…" << "a";
-        QTest::newRow("first") << "&Copy picture" << "Copy picture" << "c";
-        QTest::newRow("an ampersand") << "Drag && &drop" << "Drag & drop" << "d";
-        QTest::newRow("none") << "Stop" << "Stop" << "";
+        QTest::newRow("inside a word") << "Save scene &as…"
+                                       << "Save scene as…"
+                                       << "a";
+        QTest::newRow("first") << "&Copy picture"
+                               << "Copy picture"
+                               << "c";
+        QTest::newRow("an ampersand") << "Drag && &drop"
+                                      << "Drag & drop"
+                                      << "d";
+        QTest::newRow("none") << "Stop"
+                              << "Stop"
+                              << "";
     }
 
     void mnemonics() {

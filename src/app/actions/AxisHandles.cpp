@@ -3,8 +3,8 @@
 #include "AxisHandles.h"
 
 #include "AxisNames.h"
-#include "CommandActions.h"
 #include "AxisOverlay.h"
+#include "CommandActions.h"
 #include "ControlPanel.h"
 #include "FieldText.h"
 #include "Graph3d_2005.h"
@@ -210,7 +210,8 @@ bool AxisHandles::KeyHeld(const QKeyEvent& event) const {
 bool AxisHandles::KeyPressed(QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     // The table's keys for the x, y and z ends, in that order.
-    static const QList<QKeySequence> holdKeys = KeysOf(*CommandTable::Find(CommandWindow::View, "HoldAxisEnd"));
+    static const QList<QKeySequence> holdKeys =
+        KeysOf(*CommandTable::Find(CommandWindow::View, "HoldAxisEnd"));
     const qsizetype held = modifiers == Qt::NoModifier ? holdKeys.indexOf(QKeySequence(event.key())) : -1;
     if (held >= 0) {
         const Axis axis = held == 0 ? Axis::X : held == 1 ? Axis::Y : Axis::Z;

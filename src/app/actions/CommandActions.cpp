@@ -47,12 +47,14 @@ void ShowStatus(QAction& action, const CommandStatus& status) {
         action.setText(text);
     action.setEnabled(status.Enabled);
     // A menu shows the tip over an entry: the sentence that says why it is off.
-    action.setToolTip(status.Why.empty() ? QString(text).remove(QLatin1Char('&')) : QString::fromStdString(status.Why));
+    action.setToolTip(status.Why.empty() ? QString(text).remove(QLatin1Char('&'))
+                                         : QString::fromStdString(status.Why));
     if (action.isCheckable())
         action.setChecked(status.Checked);
 }
 
-void FillCommandMenu(QMenu& menu, CommandWindow window, const CommandState& state, const CommandActionOf& actionOf) {
+void FillCommandMenu(QMenu& menu, CommandWindow window, const CommandState& state,
+                     const CommandActionOf& actionOf) {
     std::map<std::string, QMenu*> submenus;
     std::map<QMenu*, int> lastGroup;
     menu.setToolTipsVisible(true);

@@ -4,8 +4,8 @@
 
 #include "CommandTable.h"
 
-#include <QList>
 #include <QKeySequence>
+#include <QList>
 
 #include <functional>
 
@@ -29,4 +29,5 @@ void ShowStatus(QAction& action, const CommandStatus& status);
 using CommandActionOf = std::function<QAction*(const Command& command, QMenu& into)>;
 // Adds the window's rows to the menu in the table's order: its submenus, a line between groups,
 // each shown row's action with its status now.
-void FillCommandMenu(QMenu& menu, CommandWindow window, const CommandState& state, const CommandActionOf& actionOf);
+void FillCommandMenu(QMenu& menu, CommandWindow window, const CommandState& state,
+                     const CommandActionOf& actionOf);

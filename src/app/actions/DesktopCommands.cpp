@@ -25,4 +25,3 @@ CommandState DesktopCommandState(TControl_Panel& panel, TDraw3D* view) {
     }
     return state;
 }
-

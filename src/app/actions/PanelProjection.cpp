@@ -157,12 +157,13 @@ QAction* PanelProjection::ActionFor(const Command& command, QMenu& into) {
             group = new QActionGroup(&into);
         action->setCheckable(true);
         action->setActionGroup(group);
-        connect(action, &QAction::triggered, this, [this, kind = static_cast<ProjectionChoice>(command.Choice)] {
-            if (kind == ProjectionChoice::Parallel)
-                Choose(SceneProjection{});
-            else
-                OpenDialog(kind);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, kind = static_cast<ProjectionChoice>(command.Choice)] {
+                    if (kind == ProjectionChoice::Parallel)
+                        Choose(SceneProjection{});
+                    else
+                        OpenDialog(kind);
+                });
         return action;
     }
     const std::string viewPrefix = "StandardView";

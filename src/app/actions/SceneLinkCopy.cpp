@@ -39,9 +39,10 @@ QString PageAddress(const QString& typed, QString& problem) {
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) ||
         address.host().isEmpty()) {
-        problem = QObject::tr("%1 is no web address of the page: it begins with https:// or http:// and a host, "
-                              "as https://example.org/vexlar/ does")
-                      .arg(QString::fromStdString(QuotedText::Guillemets(trimmed.toStdString())));
+        problem =
+            QObject::tr("%1 is no web address of the page: it begins with https:// or http:// and a host, "
+                        "as https://example.org/vexlar/ does")
+                .arg(QString::fromStdString(QuotedText::Guillemets(trimmed.toStdString())));
         return {};
     }
     problem.clear();
@@ -67,8 +68,9 @@ QInputDialog* CopySceneLink(QWidget& over) {
     dialog->setObjectName(QStringLiteral("PageAddress"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(QObject::tr("Copy link to this scene"));
-    dialog->setLabelText(QObject::tr("The address of the page that your course serves Vexlar's page at, asked "
-                                     "once (for example https://example.org/vexlar/):"));
+    dialog->setLabelText(
+        QObject::tr("The address of the page that your course serves Vexlar's page at, asked "
+                    "once (for example https://example.org/vexlar/):"));
     dialog->setInputMode(QInputDialog::TextInput);
     QWidget* const owner = &over;
     QObject::connect(dialog, &QInputDialog::textValueSelected, dialog, [owner](const QString& typed) {

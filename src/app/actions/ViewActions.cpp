@@ -19,9 +19,9 @@
 #include "ReportedPath.h"
 #include "RunControl.h"
 #include "RunControlActions.h"
-#include "RunFollower.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
+#include "RunFollower.h"
 #include "SceneLinkCopy.h"
 #include "ViewFullScreen.h"
 

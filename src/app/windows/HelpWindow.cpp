@@ -20,7 +20,8 @@ QMessageBox* ShowHelp(QWidget& over) {
         }
     }
     auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(HelpTitle),
-                                QString::fromStdString(HelpText(CommandFaces::Desktop)), QMessageBox::Close, over.window());
+                                QString::fromStdString(HelpText(CommandFaces::Desktop)), QMessageBox::Close,
+                                over.window());
     box->setObjectName(QStringLiteral("Help"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal); // the windows stay live, a run goes on
