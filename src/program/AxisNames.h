@@ -8,8 +8,7 @@
 #include <array>
 #include <optional>
 
-// The menu item, and the key each face keeps the choice under.
-inline constexpr const char* AxisNamesItem = "Axis names";
+// The key each face keeps the choice under; the menu's entry is the table of commands' "AxisNames".
 inline constexpr const char* AxisNamesSetting = "axisNames";
 inline constexpr bool AxisNamesAtFirst = false;
 

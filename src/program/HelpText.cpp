@@ -47,6 +47,12 @@ std::vector<std::string> HelpParagraphs() {
         "coordinates, the view looks from. Make orthogonal in the panel's menu keeps that direction "
         "and makes the rays meet the plane at right angles.",
 
+        "The panel's menu also chooses the projection. Parallel is the one above. Central "
+        "projects each point from an eye onto the plane through the origin with the normal you "
+        "give, as a camera or the eye sees: what is near looks larger. Sphere projects each edge "
+        "from the eye onto a sphere about it, so straight edges bend as in a fish-eye lens. Both "
+        "then draw the result with i', j' and k'.",
+
         "Scale is the window of the drawing plane that the picture shows: x from its first to its "
         "second number, left to right, and y from bottom to top.",
 
@@ -60,9 +66,19 @@ std::vector<std::string> HelpParagraphs() {
     };
 }
 
-std::string HelpText() {
+std::vector<HelpKeySection> HelpKeys(CommandFaces face) {
+    return {{"Keys in the picture's window", CommandTable::KeyLines(CommandWindow::View, face)},
+            {"Keys in the control panel", CommandTable::KeyLines(CommandWindow::Panel, face)}};
+}
+
+std::string HelpText(CommandFaces face) {
     std::string text;
     for (const std::string& paragraph : HelpParagraphs())
         text += (text.empty() ? "" : "\n\n") + paragraph;
+    for (const HelpKeySection& section : HelpKeys(face)) {
+        text += "\n\n" + section.Heading + ":";
+        for (const std::string& line : section.Lines)
+            text += "\n" + line;
+    }
     return text;
 }

@@ -3,14 +3,22 @@
 // numbers, the run and the colours of the picture are. One text, so the desktop and the page
 // cannot tell the user different things.
 
+#include "CommandTable.h"
+
 #include <string>
 #include <vector>
 
-// The help's caption, and the menu item that opens it.
+// The help's caption.
 inline constexpr const char* HelpTitle = "What am I looking at";
-inline constexpr const char* HelpItem = "Help";
 
 // The help's paragraphs, in order.
 std::vector<std::string> HelpParagraphs();
-// The paragraphs as one text, a blank line between two.
-std::string HelpText();
+// The keys of one window on one face, from the table of commands, under a heading.
+struct HelpKeySection {
+    std::string Heading;
+    std::vector<std::string> Lines;
+};
+// The picture's window, then the panel's.
+std::vector<HelpKeySection> HelpKeys(CommandFaces face);
+// The paragraphs, then the keys of both windows, as one text, a blank line between two parts.
+std::string HelpText(CommandFaces face);

@@ -439,10 +439,6 @@ std::string HelpCaption() {
     return HelpTitle;
 }
 
-std::string AxisNamesText() {
-    return AxisNamesItem;
-}
-
 std::string AxisNamesKey() {
     return AxisNamesSetting;
 }
@@ -501,7 +497,6 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("axisNames", &AxisNames)
         .class_function("helpParagraphs", &HelpParagraphList)
         .class_function("helpTitle", &HelpCaption)
-        .class_function("axisNamesItem", &AxisNamesText)
         .class_function("axisNamesSetting", &AxisNamesKey)
         .class_function("axisNamesAtFirst", &AxisNamesFirst)
         .class_function("grabDistance", &GrabDistance)

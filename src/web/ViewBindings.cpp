@@ -2,7 +2,7 @@
 // for the texts the page's fields hold, as the desktop's panel words it.
 
 #include "ProjectionMenu.h"
-#include "WebProgram.h"
+#include "ProgramModel.h"
 
 #include <emscripten/bind.h>
 
@@ -21,7 +21,7 @@ ProjectionState::ImageTexts ImageTextsOf(const val& texts) {
 }
 
 // The strip's line, and the same in full sentences for a screen reader.
-val ViewLineOf(const WebProgram& program, const val& texts) {
+val ViewLineOf(const ProgramModel& program, const val& texts) {
     const ProjectionState::ImageTexts strings = ImageTextsOf(texts);
     val view = val::object();
     view.set("line", program.StripLine(strings));
@@ -29,12 +29,12 @@ val ViewLineOf(const WebProgram& program, const val& texts) {
     return view;
 }
 
-std::string MakeOrthogonalRefusal(const WebProgram& program, const val& texts) {
+std::string MakeOrthogonalRefusal(const ProgramModel& program, const val& texts) {
     return program.MakeOrthogonalRefusal(ImageTextsOf(texts));
 }
 
 // The six texts that replace i', j' and k', one step of the panel's undo; none when refused.
-val MakeOrthogonal(WebProgram& program, const val& texts) {
+val MakeOrthogonal(ProgramModel& program, const val& texts) {
     val made = val::array();
     if (const auto after = program.MakeOrthogonal(ImageTextsOf(texts)))
         for (const std::string& text : *after)

@@ -246,42 +246,17 @@
       caption.textContent = step.caption;
     if (step.announcement)
       byId("RunStatus").textContent = step.announcement;
-    if (menuOpen())
-      showRunMenu();
+    showRunMenu();
   }
 
-  // The menu's run controls, after a line that says where the run is, while a run is on.
+  // The open menus follow the program: the run controls show while a run is on, after a line
+  // that says where it is, and each entry says whether it does anything now.
   function showRunMenu() {
-    const menu = runMenu();
-    for (const part of byId("ViewMenu").querySelectorAll(".run-control"))
-      part.hidden = !menu.shown;
-    if (!menu.shown)
-      return;
-    byId("RunPlace").textContent = menu.line;
-    const items = { PauseRun: [menu.pause, menu.canPause], StepRun: [menu.step, menu.canStep], StopRun: [menu.stop, menu.canStop] };
-    for (const [id, [text, enabled]] of Object.entries(items)) {
-      const item = byId(id);
-      item.textContent = text;
-      item.setAttribute("aria-disabled", String(!enabled));
-    }
-    showGoToItems(menu);
+    refreshMenu(byId("ViewMenu"));
+    refreshMenu(byId("PanelMenu"));
   }
 
   // ---- Going to another picture of a paused run ----
-
-  // Back a frame, the first and the last picture, and "Go to picture…", with the line that says
-  // why they are off while runs are nested.
-  function showGoToItems(menu) {
-    const items = { StepBackRun: menu.stepBack, FirstPicture: menu.first, LastPicture: menu.last, GoToPicture: menu.goTo };
-    for (const [id, text] of Object.entries(items)) {
-      const item = byId(id);
-      item.textContent = text;
-      item.setAttribute("aria-disabled", String(!menu.canGoTo));
-    }
-    const note = byId("GoToNote");
-    note.textContent = menu.goToNote;
-    note.hidden = menu.goToNote === "";
-  }
 
   // Asks for the picture in a modal dialog; the run stays paused meanwhile.
   function askForPicture() {
@@ -329,51 +304,170 @@
     byId("GoToCancel").addEventListener("click", () => dialog.close());
   }
 
-  // ",", Left, Home and End on the picture, Ctrl+G anywhere; a key that can do nothing now is
-  // left to the browser, so Ctrl+G still finds text without a paused run.
-  function goToKeys(event) {
-    if (event.altKey || event.metaKey || event.defaultPrevented || byId("GoToDialog").open)
-      return;
-    const onPicture = event.target === byId("Image") && !event.ctrlKey && !event.shiftKey;
-    let command = null;
-    if (onPicture && (event.key === "," || event.key === "ArrowLeft"))
-      command = "stepBack";
-    else if (onPicture && event.key === "Home")
-      command = "goToFirst";
-    else if (onPicture && event.key === "End")
-      command = "goToLast";
-    else if ((event.key === "g" || event.key === "G") && event.ctrlKey && !event.shiftKey)
-      command = "ask";
-    if (command === null || !runMenu().canGoTo || reportOpen())
-      return;
-    event.preventDefault();
-    if (command === "ask")
-      askForPicture();
-    else
-      controlRuns(command);
+  // ---- The table of commands: the menus' entries and the keys ----
+
+  // Every row of both windows, with its status now: words, keys, shown, enabled and why not.
+  function commands() {
+    return module.commands(program, axisNamesShown, fullScreen, VECTOR_FIELDS.map((id) => byId(id).value));
   }
 
-  // Ctrl+P and Pause anywhere on the page, as in both of the desktop's windows; ".", Right and
-  // Escape only on the picture, since the panel keeps them for typing. A key whose control
-  // can do nothing now is left to the browser.
-  function runKeys(event) {
-    if (event.altKey || event.metaKey || event.defaultPrevented)
+  // What each entry does, by its identifier; the table says when it may.
+  const COMMAND_ACTIONS = {};
+
+  function commandAction(id) {
+    if (id.startsWith("StandardView"))
+      return () => chooseStandardView(Number(id.slice("StandardView".length)));
+    return COMMAND_ACTIONS[id];
+  }
+
+  // A key as the table gives it to the page: modifiers, then the key, letters in upper case.
+  function pageKeyOf(event) {
+    const key = event.key.length === 1 ? event.key.toUpperCase() : event.key;
+    return (event.ctrlKey ? "Control+" : "") + (event.altKey ? "Alt+" : "") + (event.shiftKey ? "Shift+" : "") +
+      (event.metaKey ? "Meta+" : "") + key;
+  }
+
+  // A key does what the table gives it in the window that has the focus; outside both windows
+  // (a dialog beside them, the page's ground), what both windows give it alike. The keys of a
+  // submenu's entries belong to the panel's boxes, which take them themselves. A key that can
+  // do nothing now is left to the browser, so Ctrl+G still finds text without a paused run.
+  function commandKeys(event) {
+    if (event.defaultPrevented || event.isComposing || program === null || ended || reportOpen() ||
+        byId("GoToDialog").open || projectionDialogOpen())
       return;
-    const menu = runMenu();
-    let command = null;
-    let enabled = false;
-    if ((event.key === "p" || event.key === "P") && event.ctrlKey && !event.shiftKey)
-      [command, enabled] = ["togglePause", menu.canPause];
-    else if (event.key === "Pause" && !event.ctrlKey)
-      [command, enabled] = ["togglePause", menu.canPause];
-    else if (event.target === byId("Image") && !event.ctrlKey && (event.key === "." || event.key === "ArrowRight"))
-      [command, enabled] = ["stepFrame", menu.canStep];
-    else if (event.target === byId("Image") && !event.ctrlKey && event.key === "Escape")
-      [command, enabled] = ["stop", menu.canStop];
-    if (command === null || !enabled || reportOpen())
+    const key = pageKeyOf(event);
+    const target = event.target instanceof Element ? event.target : document.body;
+    const rows = commands().filter((row) => row.pageKeys.includes(key) && row.submenu === "" &&
+      (row.kind === "entry" || row.kind === "toggle"));
+    let row;
+    if (target.closest("#PanelWindow"))
+      row = rows.find((each) => each.window === "panel");
+    else if (target.closest("#ViewWindow") || fullScreen)
+      row = rows.find((each) => each.window === "view");
+    else
+      row = rows.find((each) => each.window === "view" && rows.some((other) => other.window === "panel" && other.id === each.id));
+    const action = row && row.enabled ? commandAction(row.id) : undefined;
+    if (!action)
       return;
     event.preventDefault();
-    controlRuns(command);
+    action();
+  }
+
+  // "&Central…": the words, with the letter after "&" underlined and taken as the entry's key.
+  function showEntryText(entry, text) {
+    if (entry.dataset.text === text)
+      return;
+    entry.dataset.text = text;
+    delete entry.dataset.key;
+    withMnemonic(entry, text);
+  }
+
+  // An entry as the table's row stands now.
+  function showEntryStatus(entry, row) {
+    entry.hidden = !row.shown;
+    showEntryText(entry, row.text);
+    if (!row.enabled || row.kind === "line")
+      entry.setAttribute("aria-disabled", "true");
+    else
+      entry.removeAttribute("aria-disabled");
+    if (row.kind === "toggle" || row.kind === "choice")
+      entry.setAttribute("aria-checked", String(row.checked));
+    if (row.why)
+      entry.title = row.why;
+    else
+      entry.removeAttribute("title");
+  }
+
+  // A line stands between two groups of shown entries, and nowhere else.
+  function tidySeparators(menu) {
+    for (const box of [menu, ...menu.querySelectorAll('[role="group"]')]) {
+      let before = false;
+      let line = null;
+      for (const child of box.children) {
+        if (child.getAttribute("role") === "separator" && child.dataset.group !== undefined) {
+          child.hidden = true;
+          line = child;
+        } else if (!child.hidden && child.id !== "MenuRefusal") {
+          if (line !== null && before)
+            line.hidden = false;
+          line = null;
+          before = true;
+        }
+      }
+    }
+  }
+
+  // Each entry of an open menu as its row stands now.
+  function refreshMenu(menu) {
+    if (menu === null || menu.hidden || program === null || ended)
+      return;
+    const window = menu.id === "ViewMenu" ? "view" : "panel";
+    const rows = commands().filter((row) => row.window === window);
+    for (const entry of menu.querySelectorAll("[data-command]")) {
+      const row = rows.find((each) => each.id === entry.dataset.command);
+      if (row)
+        showEntryStatus(entry, row);
+    }
+    tidySeparators(menu);
+  }
+
+  // The window's menu from the table: its entries in order, a submenu as a heading over its
+  // group, a line between groups. The view's entries carry their identifiers as element ids.
+  function fillMenu(menu, window, closeThen) {
+    const rows = commands().filter((row) => row.window === window && row.kind !== "keys");
+    const boxes = { "": menu };
+    const groups = new Map();
+    for (const row of rows) {
+      const into = boxes[row.submenu];
+      if (into === undefined)
+        continue;
+      // On the page a submenu lies open under its heading: a line stands before it as well.
+      if (groups.has(into) && (groups.get(into) !== row.group || row.kind === "submenu")) {
+        const line = document.createElement("div");
+        line.setAttribute("role", "separator");
+        line.dataset.group = String(row.group);
+        into.append(line);
+      }
+      groups.set(into, row.group);
+      if (row.kind === "submenu") {
+        const heading = document.createElement("div");
+        heading.className = "heading";
+        heading.setAttribute("aria-hidden", "true");
+        heading.textContent = row.text.replace(/&(?=[^&])/g, "").replace(/&&/g, "&");
+        const box = document.createElement("div");
+        box.setAttribute("role", "group");
+        box.setAttribute("aria-label", heading.textContent);
+        into.append(heading, box);
+        boxes[row.id] = box;
+        continue;
+      }
+      const entry = document.createElement(row.kind === "line" ? "div" : "button");
+      if (row.kind !== "line")
+        entry.type = "button";
+      if (window === "view")
+        entry.id = row.id;
+      entry.tabIndex = -1;
+      entry.dataset.command = row.id;
+      entry.setAttribute("role", { toggle: "menuitemcheckbox", choice: "menuitemradio" }[row.kind] || "menuitem");
+      if (row.keys.length > 0) {
+        entry.dataset.shortcut = row.keys[0];
+        entry.setAttribute("aria-keyshortcuts", row.pageKeys.join(" "));
+      }
+      showEntryStatus(entry, row);
+      entry.addEventListener("pointermove", () => {
+        if (document.activeElement !== entry)
+          entry.focus();
+      });
+      entry.addEventListener("click", () => {
+        const action = commandAction(row.id);
+        if (!action || entry.getAttribute("aria-disabled") === "true")
+          return; // a line of words, or an entry that can do nothing now
+        closeThen();
+        action();
+      });
+      into.append(entry);
+    }
+    tidySeparators(menu);
   }
 
   // ---- The report ----
@@ -774,12 +868,21 @@
   // ---- The view's menu ----
 
   function menuItems() {
-    return Array.from(byId("ViewMenu").querySelectorAll('[role="menuitem"], [role="menuitemcheckbox"]'));
+    return Array.from(byId("ViewMenu").querySelectorAll("[data-command]"));
   }
 
   // The items the keyboard moves through: shown, and not the run's place line.
   function navigableItems() {
     return menuItems().filter((item) => !item.hidden && item.id !== "RunPlace");
+  }
+
+  // Made anew at each opening from the table; a refused drag's line stays first.
+  function buildMenu() {
+    const menu = byId("ViewMenu");
+    for (const child of Array.from(menu.children))
+      if (child.id !== "MenuRefusal")
+        child.remove();
+    fillMenu(menu, "view", () => closeMenu(true));
   }
 
   function menuOpen() {
@@ -790,7 +893,7 @@
     if (program === null || ended || reportOpen())
       return;
     const menu = byId("ViewMenu");
-    showRunMenu();
+    buildMenu();
     menu.hidden = false;
     // Inside the window: a menu opened near the right or bottom edge opens leftwards or upwards.
     const size = menu.getBoundingClientRect();
@@ -853,7 +956,7 @@
     event.stopPropagation();
   }
 
-  const MENU_ACTIONS = {
+  Object.assign(COMMAND_ACTIONS, {
     CopyPicture: copyPicture,
     SavePicture: savePicture,
     ExportAnimation: withCharacters(exportAnimation),
@@ -869,7 +972,9 @@
     FirstPicture: () => controlRuns("goToFirst"),
     LastPicture: () => controlRuns("goToLast"),
     GoToPicture: askForPicture,
-  };
+    // As a click on "Start" does, also inside a run: in full screen the panel is out of sight.
+    StartRun: () => byId("Start_Button").click(),
+  });
 
   // ---- Touch, narrow screens and full screen ----
 
@@ -1060,16 +1165,9 @@
       byId("Image").focus();
   }
 
+  // F11 is the table's; Escape in full screen comes first, before the picture's own keys.
   function screenKeys(event) {
-    if (event.key === "F11" && !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey) {
-      if (module === null || ended)
-        return;
-      event.preventDefault();
-      if (fullScreen)
-        leaveFullScreen();
-      else
-        enterFullScreen();
-    } else if (event.key === "Escape" && fullScreen && !menuOpen() && document.querySelector("dialog[open]") === null) {
+    if (event.key === "Escape" && fullScreen && !menuOpen() && document.querySelector("dialog[open]") === null) {
       // Before the picture's own keys: here Escape means "back to the page", unless an open
       // dialog takes it for itself.
       event.preventDefault();
@@ -1110,7 +1208,7 @@
     });
   }
 
-  MENU_ACTIONS.FullScreen = () => (fullScreen ? leaveFullScreen() : enterFullScreen());
+  COMMAND_ACTIONS.FullScreen = () => (fullScreen ? leaveFullScreen() : enterFullScreen());
 
   // ---- Offline ----
 
@@ -1155,7 +1253,8 @@
 
   function panelMenuItems() {
     const menu = byId("PanelMenu");
-    return menu === null ? [] : Array.from(menu.querySelectorAll('[role^="menuitem"]:not([aria-disabled="true"])'));
+    return menu === null ? [] : Array.from(menu.querySelectorAll('[role^="menuitem"]:not([aria-disabled="true"])'))
+      .filter((entry) => !entry.hidden);
   }
 
   function panelMenuOpen() {
@@ -1190,83 +1289,8 @@
       document.body.append(menu);
     }
     menu.textContent = "";
-    const texts = module.WebProgram.projectionMenu();
-    const separator = () => {
-      const line = document.createElement("div");
-      line.setAttribute("role", "separator");
-      menu.append(line);
-    };
-    const group = (title) => {
-      const heading = document.createElement("div");
-      heading.className = "heading";
-      heading.setAttribute("aria-hidden", "true");
-      heading.textContent = title.replace(/&(?=[^&])/g, "").replace(/&&/g, "&");
-      const box = document.createElement("div");
-      box.setAttribute("role", "group");
-      box.setAttribute("aria-label", heading.textContent);
-      menu.append(heading, box);
-      return box;
-    };
-    const item = (into, text, role, action) => {
-      const entry = document.createElement("button");
-      entry.type = "button";
-      entry.tabIndex = -1;
-      entry.setAttribute("role", role);
-      withMnemonic(entry, text);
-      entry.addEventListener("pointermove", () => {
-        if (document.activeElement !== entry)
-          entry.focus();
-      });
-      entry.addEventListener("click", () => {
-        if (entry.getAttribute("aria-disabled") === "true")
-          return;
-        closePanelMenu(returnTo);
-        action();
-      });
-      into.append(entry);
-      return entry;
-    };
-
-    const projections = group(texts.projection);
-    const chosen = program.projectionKind();
-    for (const { text, kind } of texts.kinds) {
-      const entry = item(projections, text, "menuitemradio", () => chooseProjectionKind(kind));
-      entry.setAttribute("aria-checked", String(kind === chosen));
-    }
-    separator();
-    const views = group(texts.standardViews);
-    program.standardViews().forEach((name, view) => {
-      item(views, name, "menuitem", () => chooseStandardView(view));
-    });
-    const undo = item(views, program.undoEntry(), "menuitem", undoStandardView);
-    undo.setAttribute("aria-keyshortcuts", "Control+Z");
-    if (!program.canUndoStandardView(-1))
-      undo.setAttribute("aria-disabled", "true");
-    addMakeOrthogonal(menu, item);
-    separator();
-    // The scene's entries say what the view's menu says of them.
-    item(menu, byId("OpenScene").textContent, "menuitem", () => byId("SceneFile").click());
-    item(menu, byId("SaveScene").textContent, "menuitem", withCharacters(saveScene));
-    item(menu, byId("Help").textContent, "menuitem", showHelp).setAttribute("aria-keyshortcuts", "F1");
+    fillMenu(menu, "panel", () => closePanelMenu(returnTo));
     return menu;
-  }
-
-  // Make orthogonal, and when it is off a line that says why.
-  function addMakeOrthogonal(menu, item) {
-    const texts = VECTOR_FIELDS.map((id) => byId(id).value);
-    const entry = item(menu, module.makeOrthogonalEntry(), "menuitem", makeOrthogonal);
-    entry.id = "MakeOrthogonal";
-    const why = module.makeOrthogonalRefusal(program, texts);
-    if (!why)
-      return;
-    entry.setAttribute("aria-disabled", "true");
-    const note = document.createElement("div");
-    note.id = "MakeOrthogonalNote";
-    note.className = "refusal";
-    note.setAttribute("role", "note");
-    note.textContent = why;
-    entry.setAttribute("aria-describedby", note.id);
-    menu.append(note);
   }
 
   function makeOrthogonal() {
@@ -1334,6 +1358,13 @@
     event.preventDefault();
     event.stopPropagation();
   }
+
+  // Each projection entry stands for its kind, as the table says.
+  for (const id of ["ProjectionParallel", "ProjectionCentral", "ProjectionSphere"])
+    COMMAND_ACTIONS[id] = () => chooseProjectionKind(commands().find((row) => row.id === id).choice);
+  COMMAND_ACTIONS.UndoFieldTexts = () => undoStandardView();
+  COMMAND_ACTIONS.RedoFieldTexts = () => redoFieldTexts();
+  COMMAND_ACTIONS.MakeOrthogonal = () => makeOrthogonal();
 
   function chooseProjectionKind(kind) {
     if (kind === 0) {
@@ -1811,7 +1842,9 @@
 
   function setAxisNames(shown) {
     axisNamesShown = shown;
-    byId("AxisNames").setAttribute("aria-checked", String(shown));
+    const entry = byId("AxisNames");
+    if (entry !== null)
+      entry.setAttribute("aria-checked", String(shown));
     try {
       localStorage.setItem(axisNamesKey(), shown ? "1" : "0");
     } catch (failure) {
@@ -1844,7 +1877,6 @@
       // Nothing kept: the names start as they always do.
     }
     axisNamesShown = shown;
-    byId("AxisNames").setAttribute("aria-checked", String(shown));
     byId("HelpCaption").textContent = module.WebProgram.helpTitle();
     const text = byId("HelpText");
     text.replaceChildren(...module.WebProgram.helpParagraphs().map((words) => {
@@ -1852,6 +1884,18 @@
       paragraph.textContent = words;
       return paragraph;
     }));
+    // The keys of both windows, from the table of commands.
+    for (const section of module.helpKeys()) {
+      const heading = document.createElement("h3");
+      heading.textContent = section.heading;
+      const list = document.createElement("ul");
+      list.append(...section.lines.map((line) => {
+        const item = document.createElement("li");
+        item.textContent = line;
+        return item;
+      }));
+      text.append(heading, list);
+    }
   }
 
   function wireAxes() {
@@ -1869,12 +1913,6 @@
     });
     picture.addEventListener("pointerleave", () => picture.classList.remove("grab"));
     byId("ViewWindow").addEventListener("keydown", viewUndoKeys);
-    document.addEventListener("keydown", (event) => {
-      if (event.key === "F1" && !event.ctrlKey && !event.altKey && !event.metaKey && !ended) {
-        event.preventDefault();
-        showHelp();
-      }
-    });
     byId("HelpButton").addEventListener("click", showHelp);
     byId("HelpClose").addEventListener("click", () => byId("HelpWindow").close());
   }
@@ -1893,8 +1931,7 @@
       });
     });
     byId("Start_Button").addEventListener("click", withCharacters(startRun));
-    document.addEventListener("keydown", runKeys);
-    document.addEventListener("keydown", goToKeys);
+    document.addEventListener("keydown", commandKeys);
     setUpGoToDialog();
     byId("Exit_Button").addEventListener("click", exitProgram);
     // An installed page has no reload button of its own; the address holds the scene.
@@ -1925,18 +1962,6 @@
     const menu = byId("ViewMenu");
     menu.addEventListener("keydown", menuKeys);
     menu.addEventListener("contextmenu", (event) => event.preventDefault());
-    for (const item of menuItems()) {
-      item.addEventListener("pointermove", () => {
-        if (document.activeElement !== item)
-          item.focus();
-      });
-      item.addEventListener("click", () => {
-        if (!MENU_ACTIONS[item.id] || item.getAttribute("aria-disabled") === "true")
-          return; // the run's place line, or a control that can do nothing now
-        closeMenu(true);
-        MENU_ACTIONS[item.id]();
-      });
-    }
     document.addEventListener("pointerdown", (event) => {
       if (menuOpen() && !menu.contains(event.target))
         closeMenu(false);
@@ -2022,6 +2047,7 @@
       openSceneOfAddress();
     }
     nameAxesAndHelp();
+    buildMenu(); // its entries are there for a reader and a test before it first opens
     showProjectionLine();
     if (ended) {
       program.exit();

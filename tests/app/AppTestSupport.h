@@ -31,15 +31,14 @@ inline void CreateWindowsPacedByTest() {
 }
 
 // The entry of a submenu of the panel's context menu, as the menu shows it when it opens, found
-// by the texts the user reads (the mnemonics' "&" left out).
-inline QAction* PanelEntry(const QString& submenu, const QString& entry) {
+// by its identifier in the table of commands.
+inline QAction* PanelEntry(const QString& id) {
     auto* actions = Control_Panel->findChild<PanelActions*>();
     QMenu* menu = actions->ShowMenu(*Control_Panel, Control_Panel->mapToGlobal(QPoint(20, 12)));
     for (QAction* action : menu->actions())
-        if (action->menu() != nullptr && action->text() == submenu)
+        if (action->menu() != nullptr)
             for (QAction* inner : action->menu()->actions())
-                if (QString(inner->text()).remove(QLatin1Char('&')) ==
-                    QString(entry).remove(QLatin1Char('&')))
+                if (inner->objectName() == id)
                     return inner;
     return nullptr;
 }

@@ -146,7 +146,7 @@ private slots:
         const QStringList dragged = VectorTexts();
         QCOMPARE(dragged.mid(0, 2), (QStringList{"-0.6", "-0.6"}));
         // The panel's menu names what its undo takes back.
-        QAction* undo = PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Undo axis drag"));
+        QAction* undo = PanelEntry(QStringLiteral("UndoFieldTexts"));
         QVERIFY(undo != nullptr && undo->isEnabled());
         while (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
@@ -264,7 +264,7 @@ private slots:
             if (top->objectName() == QLatin1String("Help") && top->isVisible())
                 help = qobject_cast<QMessageBox*>(top);
         QVERIFY(help != nullptr);
-        QCOMPARE(help->text(), QString::fromStdString(HelpText()));
+        QCOMPARE(help->text(), QString::fromStdString(HelpText(CommandFaces::Desktop)));
         help->close();
 
         QMenu* menu = fromPanel

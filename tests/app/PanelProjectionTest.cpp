@@ -25,11 +25,11 @@ const QString InitialLine =
     QStringLiteral("Oblique, rays at 60.5° to the plane; x : y : z = 0.57 : 1 : 1; seen from (1, 0.4, 0.4)");
 
 // An entry of the panel's context menu itself, not of a submenu, as it shows when it opens.
-QAction* TopEntry(const QString& text) {
+QAction* TopEntry(const QString& id) {
     auto* actions = Control_Panel->findChild<PanelActions*>();
     QMenu* menu = actions->ShowMenu(*Control_Panel, Control_Panel->mapToGlobal(QPoint(20, 12)));
     for (QAction* action : menu->actions())
-        if (QString(action->text()).remove(QLatin1Char('&')) == QString(text).remove(QLatin1Char('&')))
+        if (action->objectName() == id)
             return action;
     return nullptr;
 }
@@ -44,10 +44,10 @@ private slots:
     void cleanup() { DestroyWindows(); }
 
     void parallelIsCheckedAtStart() {
-        QAction* parallel = PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Parallel"));
+        QAction* parallel = PanelEntry(QStringLiteral("ProjectionParallel"));
         QVERIFY(parallel != nullptr);
         QVERIFY(parallel->isChecked());
-        QVERIFY(!PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Central…"))->isChecked());
+        QVERIFY(!PanelEntry(QStringLiteral("ProjectionCentral"))->isChecked());
         // Under the parallel projection the strip says what the view is.
         QCOMPARE(ProjectionOf(*Control_Panel).Line()->text(), InitialLine);
     }
@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, report);
-        PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Central…"))->trigger();
+        PanelEntry(QStringLiteral("ProjectionCentral"))->trigger();
         auto* dialog = Control_Panel->findChild<ProjectionDialog*>();
         QVERIFY(dialog != nullptr);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -135,7 +135,7 @@ private slots:
 
         ProjectionOf(*Control_Panel).Choose(SceneProjection::Example(ProjectionChoice::Sphere));
         QCOMPARE(line->text(), QStringLiteral("Sphere projection from (25, 2.5, 2.5)"));
-        PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Parallel"))->trigger();
+        PanelEntry(QStringLiteral("ProjectionParallel"))->trigger();
         QCOMPARE(line->text(), InitialLine);
         QCOMPARE(ProjectionOf(*Control_Panel).Current(), SceneProjection{});
     }
@@ -157,11 +157,11 @@ private slots:
         QCOMPARE(line->text(),
                  QStringLiteral("Oblique, rays at 49.7° to the plane; x : y : z = 0.85 : 1 : 1; seen "
                                 "from (1, 0.6, 0.6)"));
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Cavalier"))->trigger();
+        PanelEntry(QStringLiteral("StandardView3"))->trigger();
         QCOMPARE(line->text(),
                  QStringLiteral("Cavalier, rays at 45° to the plane; x : y : z = 1 : 1 : 1; seen from "
                                 "(1, 0.71, 0.71)"));
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))->trigger();
+        PanelEntry(QStringLiteral("UndoFieldTexts"))->trigger();
         QCOMPARE(line->text(),
                  QStringLiteral("Oblique, rays at 49.7° to the plane; x : y : z = 0.85 : 1 : 1; seen "
                                 "from (1, 0.6, 0.6)"));
@@ -171,7 +171,7 @@ private slots:
     // Make orthogonal replaces the six texts in one step of the undo, named for it, and is off,
     // saying why, once the view is orthogonal and under another projection.
     void makeOrthogonalAndItsUndo() {
-        QAction* make = TopEntry(QStringLiteral("&Make orthogonal"));
+        QAction* make = TopEntry(QStringLiteral("MakeOrthogonal"));
         QVERIFY(make != nullptr && make->isEnabled());
         make->trigger();
         const QLineEdit* fields[] = {Control_Panel->EditI1, Control_Panel->EditI2, Control_Panel->EditJ1,
@@ -181,20 +181,21 @@ private slots:
             QCOMPARE(fields[index]->text(), made[index]);
         QVERIFY(
             ProjectionOf(*Control_Panel).Line()->text().startsWith(QStringLiteral("Orthogonal, dimetric; ")));
-        QVERIFY(!TopEntry(QStringLiteral("&Make orthogonal"))->isEnabled());
-        QVERIFY(TopEntry(QStringLiteral("The view is orthogonal already")) != nullptr);
+        QVERIFY(!TopEntry(QStringLiteral("MakeOrthogonal"))->isEnabled());
+        QCOMPARE(TopEntry(QStringLiteral("MakeOrthogonalNote"))->text(),
+                 QStringLiteral("The view is orthogonal already"));
 
-        QAction* undo =
-            PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo make orthogonal"));
+        QAction* undo = PanelEntry(QStringLiteral("UndoFieldTexts"));
         QVERIFY(undo != nullptr && undo->isEnabled());
+        QCOMPARE(undo->text().remove(QLatin1Char('&')), QStringLiteral("Undo make orthogonal"));
         undo->trigger();
         QCOMPARE(Control_Panel->EditI1->text(), QStringLiteral("-0.4"));
         QCOMPARE(ProjectionOf(*Control_Panel).Line()->text(), InitialLine);
 
         ProjectionOf(*Control_Panel).Choose(SceneProjection::Example(ProjectionChoice::Sphere));
-        QVERIFY(!TopEntry(QStringLiteral("&Make orthogonal"))->isEnabled());
-        QVERIFY(TopEntry(QStringLiteral(
-                    "Only a parallel projection is made orthogonal, not the sphere one")) != nullptr);
+        QVERIFY(!TopEntry(QStringLiteral("MakeOrthogonal"))->isEnabled());
+        QCOMPARE(TopEntry(QStringLiteral("MakeOrthogonalNote"))->text(),
+                 QStringLiteral("Only a parallel projection is made orthogonal, not the sphere one"));
     }
 
     // Measured in the panel's font (Nimbus Sans at 9 pixels here): a line with the widest figures
@@ -237,16 +238,16 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("isometric")
-            << "Isometric"
+            << "StandardView0"
             << QStringList{"-0.8660254037844386", "-0.5", "0.8660254037844386", "-0.5", "0", "1"};
-        QTest::newRow("cabinet") << "Cabinet"
+        QTest::newRow("cabinet") << "StandardView4"
                                  << QStringList{
                                         "-0.3535533905932738", "-0.3535533905932738", "1", "0", "0", "1"};
     }
     void standardViewsFillTheFields() {
         QFETCH(QString, view);
         QFETCH(QStringList, texts);
-        PanelEntry(QStringLiteral("Standard &views"), view)->trigger();
+        PanelEntry(view)->trigger();
         const QLineEdit* fields[] = {Control_Panel->EditI1, Control_Panel->EditI2, Control_Panel->EditJ1,
                                      Control_Panel->EditJ2, Control_Panel->EditK1, Control_Panel->EditK2};
         for (int index = 0; index < 6; ++index)
@@ -255,16 +256,13 @@ private slots:
 
     // Only views that show a box are offered, and their undo after a line.
     void theStandardViewsMenu() {
-        QAction* isometric = PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"));
+        QAction* isometric = PanelEntry(QStringLiteral("StandardView0"));
         QStringList entries;
         for (QAction* action : qobject_cast<QMenu*>(isometric->parent())->actions())
-            entries.append(action->isSeparator() ? QStringLiteral("—")
-                                                 : QString(action->text()).remove(QLatin1Char('&')));
-        // The texts without their mnemonics, which the menu gives its entries as it opens.
-        QCOMPARE(entries, (QStringList{"Isometric", "Dimetric (DIN ISO 5456-3)", "Military", "Cavalier",
-                                       "Cabinet", "—", "Undo standard view"}));
-        QVERIFY(!PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
-                     ->isEnabled());
+            entries.append(action->isSeparator() ? QStringLiteral("—") : action->objectName());
+        QCOMPARE(entries, (QStringList{"StandardView0", "StandardView1", "StandardView2", "StandardView3",
+                                       "StandardView4", "—", "UndoFieldTexts", "RedoFieldTexts"}));
+        QVERIFY(!PanelEntry(QStringLiteral("UndoFieldTexts"))->isEnabled());
     }
 
     // A standard view is a parallel view: the line goes, and the eye and normal wait for the next
@@ -274,11 +272,11 @@ private slots:
         central.Eye[0] = "30";
         ProjectionOf(*Control_Panel).Choose(central);
         QVERIFY(ProjectionOf(*Control_Panel).Line()->isVisible());
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Cavalier"))->trigger();
+        PanelEntry(QStringLiteral("StandardView3"))->trigger();
         QCOMPARE(ProjectionOf(*Control_Panel).Current(), SceneProjection{});
         QVERIFY(ProjectionOf(*Control_Panel).Line()->text().startsWith(QStringLiteral("Cavalier, ")));
-        QVERIFY(PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Parallel"))->isChecked());
-        PanelEntry(QStringLiteral("&Projection"), QStringLiteral("&Central…"))->trigger();
+        QVERIFY(PanelEntry(QStringLiteral("ProjectionParallel"))->isChecked());
+        PanelEntry(QStringLiteral("ProjectionCentral"))->trigger();
         auto* dialog = Control_Panel->findChild<ProjectionDialog*>();
         QVERIFY(dialog != nullptr);
         QCOMPARE(dialog->Field(FirstEyeField)->text(), QStringLiteral("30"));
@@ -301,14 +299,13 @@ private slots:
                                      Control_Panel->EditJ2, Control_Panel->EditK1, Control_Panel->EditK2};
         for (int index = 0; index < 6; ++index)
             fields[index]->setText(typed[index]);
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Military"))->trigger();
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"))->trigger();
+        PanelEntry(QStringLiteral("StandardView2"))->trigger();
+        PanelEntry(QStringLiteral("StandardView0"))->trigger();
         QCOMPARE(Control_Panel->EditK2->text(), QStringLiteral("1"));
 
         const auto undo = [&] {
             if (how.isEmpty()) {
-                PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
-                    ->trigger();
+                PanelEntry(QStringLiteral("UndoFieldTexts"))->trigger();
                 return;
             }
             auto* box = Control_Panel->findChild<QLineEdit*>(how);
@@ -332,13 +329,12 @@ private slots:
         undo(); // back to what was typed
         for (int index = 0; index < 6; ++index)
             QCOMPARE(fields[index]->text(), typed[index]);
-        QVERIFY(!PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("&Undo standard view"))
-                     ->isEnabled());
+        QVERIFY(!PanelEntry(QStringLiteral("UndoFieldTexts"))->isEnabled());
     }
 
     // A text the program sets shows its first characters: the sign and the leading digits.
     void setTextsShowTheirStart() {
-        PanelEntry(QStringLiteral("Standard &views"), QStringLiteral("Isometric"))->trigger();
+        PanelEntry(QStringLiteral("StandardView0"))->trigger();
         for (QLineEdit* field : {Control_Panel->EditI1, Control_Panel->EditJ1})
             QCOMPARE(field->cursorPosition(), 0);
 

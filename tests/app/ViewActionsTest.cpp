@@ -313,13 +313,14 @@ private slots:
         QVERIFY(menu != nullptr);
         QStringList entries;
         for (const QAction* action : menu->actions())
-            entries << action->text() + QLatin1Char('\t') + action->shortcut().toString();
-        QCOMPARE(entries, (QStringList{QStringLiteral("&Copy picture\tCtrl+C"),
-                                       QStringLiteral("&Save picture…\tCtrl+S"),
-                                       QStringLiteral("&Export animation…\t"), QStringLiteral("\t"),
-                                       QStringLiteral("&Full screen\tF11"),
-                                       QStringLiteral("Show control &panel\tF9"),
-                                       QStringLiteral("A&xis names\t"), QStringLiteral("&Help\tF1")}));
+            entries << action->objectName() + QLatin1Char('\t') + action->shortcut().toString();
+        QCOMPARE(
+            entries,
+            (QStringList{QStringLiteral("CopyPicture\tCtrl+C"), QStringLiteral("SavePicture\tCtrl+S"),
+                         QStringLiteral("ExportAnimation\t"), QStringLiteral("\t"),
+                         QStringLiteral("CopyLink\t"), QStringLiteral("\t"), QStringLiteral("StartRun\tF5"),
+                         QStringLiteral("FullScreen\tF11"), QStringLiteral("ShowControlPanel\tF9"),
+                         QStringLiteral("AxisNames\t"), QStringLiteral("Help\tF1")}));
         // The menu answers the keyboard: Down and Return pick its first entry, Copy picture.
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(menu, Qt::Key_Down);
@@ -442,7 +443,7 @@ private slots:
         if (exporting) {
             const QList<QAction*> actions = Draw3D->actions();
             const auto action = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
-                return action->text() == QStringLiteral("&Export animation…");
+                return action->objectName() == QStringLiteral("ExportAnimation");
             });
             QVERIFY(action != actions.end());
             (*action)->trigger();

@@ -93,7 +93,7 @@ class AxesTest(PageTestCase):
         self.drag(page, "mouse")
         self.assertEqual(page.field_texts(), dragged)
         # The panel's menu names what its undo takes back.
-        entry = page.panel_menu_entry("Undo axis drag")
+        entry = page.panel_menu_entry("UndoFieldTexts")
         self.assertIsNone(entry.get_attribute("aria-disabled"))
         ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
         # i', x was typed into and then set by the drag: its Ctrl+Z reaches the drag's undo.

@@ -60,7 +60,7 @@ class ViewLineTest(PageTestCase):
         page.type_into("EditI1", "-0.4")
         self.assertEqual(self.shown_line(page), self.desktop_line(scenes.INITIAL))
 
-        page.panel_menu_entry("Make orthogonal").click()
+        page.panel_menu_entry("MakeOrthogonal").click()
         made = scenes.changed(
             scenes.INITIAL, {I_X: "-0.348", I_Y: "-0.348", 26: "0.935", 27: "-0.065", 28: "-0.065", 29: "0.935"}
         )
@@ -68,10 +68,11 @@ class ViewLineTest(PageTestCase):
         self.assertEqual(self.shown_line(page), self.desktop_line(made))
         self.assertTrue(self.shown_line(page).startswith("Orthogonal, dimetric;"))
         # Orthogonal already: the entry is off, and the menu says why.
-        entry = page.panel_menu_entry("Make orthogonal")
+        entry = page.panel_menu_entry("MakeOrthogonal")
         self.assertEqual(entry.get_attribute("aria-disabled"), "true")
-        self.assertEqual(page.element("MakeOrthogonalNote").text, "The view is orthogonal already")
-        undo = page.panel_menu_entry("Undo make orthogonal")
+        self.assertEqual(page.panel_menu_entry("MakeOrthogonalNote").text, "The view is orthogonal already")
+        undo = page.panel_menu_entry("UndoFieldTexts")
+        self.assertEqual(undo.get_attribute("data-text"), "&Undo make orthogonal")
         undo.click()
         self.assertEqual(page.field_texts(), scenes.INITIAL)
         self.assertEqual(self.shown_line(page), self.desktop_line(scenes.INITIAL))

@@ -246,13 +246,13 @@ class Page:
         self.open_menu()
         self.element(item_id).click()
 
-    def panel_menu_entry(self, text):
-        """The panel menu's entry that reads text, the menu opened first."""
+    def panel_menu_entry(self, command):
+        """The panel menu's entry of that identifier in the table of commands, the menu opened first."""
         ActionChains(self.driver).context_click(self.element("Start_Button")).perform()
         for entry in self.driver.find_elements(By.CSS_SELECTOR, '#PanelMenu [role^="menuitem"]'):
-            if entry.text == text:
+            if entry.get_attribute("data-command") == command:
                 return entry
-        raise PageError(f"the panel's menu has no entry {text!r}")
+        raise PageError(f"the panel's menu has no entry {command!r}")
 
     def download(self, item_id):
         """(name, type, bytes) of the file a view menu item offers."""

@@ -4,6 +4,7 @@
 
 #include "AxisNames.h"
 #include "AxisOverlay.h"
+#include "CommandActions.h"
 #include "ControlPanel.h"
 #include "FieldText.h"
 #include "Graph3d_2005.h"
@@ -47,8 +48,7 @@ AxisHandles::AxisHandles(TDraw3D& view, TControl_Panel& panel)
     view_.Image->setMouseTracking(true); // the hand shows before a button is pressed
     view_.Image->installEventFilter(this);
 
-    names_ = new QAction(tr("A&xis names"), this);
-    names_->setCheckable(true);
+    names_ = MakeCommandAction(CommandWindow::View, "AxisNames", this);
     names_->setChecked(ProgramSettings().value(NamesSettingKey(), AxisNamesAtFirst).toBool());
     overlay_->SetNamesShown(names_->isChecked());
     connect(names_, &QAction::toggled, this, [this](bool shown) {
@@ -61,22 +61,18 @@ AxisHandles::AxisHandles(TDraw3D& view, TControl_Panel& panel)
             [this](const std::array<std::string, 6>& before, const std::array<std::string, 6>& after) {
                 ProjectionOf(panel_).RecordImageTexts(before, after);
             });
-    auto* undo = new QAction(tr("Undo"), this);
-    undo->setShortcuts(QKeySequence::Undo);
+    QAction* undo = MakeCommandAction(CommandWindow::View, "UndoFieldTexts", this);
     connect(undo, &QAction::triggered, this, [this] {
         Finish();
         ProjectionOf(panel_).UndoStandardView();
     });
-    auto* redo = new QAction(tr("Redo"), this);
-    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    QAction* redo = MakeCommandAction(CommandWindow::View, "RedoFieldTexts", this);
     connect(redo, &QAction::triggered, this, [this] {
         Finish();
         ProjectionOf(panel_).RedoFieldTexts();
     });
-    for (QAction* action : {undo, redo}) {
-        action->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* action : {undo, redo})
         view_.addAction(action);
-    }
     for (int field = FirstProjectionField; field < FirstWindowField; ++field)
         panel_.SceneFields()[static_cast<std::size_t>(field)]->installEventFilter(this);
 
@@ -213,9 +209,12 @@ bool AxisHandles::KeyHeld(const QKeyEvent& event) const {
 
 bool AxisHandles::KeyPressed(QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier &&
-        (event.key() == Qt::Key_X || event.key() == Qt::Key_Y || event.key() == Qt::Key_Z)) {
-        const Axis axis = event.key() == Qt::Key_X ? Axis::X : event.key() == Qt::Key_Y ? Axis::Y : Axis::Z;
+    // The table's keys for the x, y and z ends, in that order.
+    static const QList<QKeySequence> holdKeys =
+        KeysOf(*CommandTable::Find(CommandWindow::View, "HoldAxisEnd"));
+    const qsizetype held = modifiers == Qt::NoModifier ? holdKeys.indexOf(QKeySequence(event.key())) : -1;
+    if (held >= 0) {
+        const Axis axis = held == 0 ? Axis::X : held == 1 ? Axis::Y : Axis::Z;
         if (drag_.Holding())
             Finish();
         if (!Refusal().isEmpty()) {

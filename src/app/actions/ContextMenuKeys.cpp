@@ -2,6 +2,8 @@
 
 #include "ContextMenuKeys.h"
 
+#include "CommandActions.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -22,13 +24,10 @@ void SendKeyboardContextMenu(QWidget& window) {
 
 } // namespace
 
-void AddContextMenuKeys(QWidget& window) {
-    auto* keys = new QAction(&window);
-    keys->setObjectName(QStringLiteral("ContextMenuKeys"));
+void AddContextMenuKeys(QWidget& window, CommandWindow which) {
     // Qt does not turn these keys into a context menu event on every platform, so the window
     // asks for them itself.
-    keys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
-    keys->setShortcutContext(Qt::WindowShortcut);
+    QAction* keys = MakeCommandAction(which, "OpenMenu", &window);
     QObject::connect(keys, &QAction::triggered, &window, [&window] { SendKeyboardContextMenu(window); });
     window.addAction(keys);
 }

@@ -2,11 +2,13 @@
 
 #include "PanelActions.h"
 
+#include "CommandActions.h"
 #include "ContextMenuKeys.h"
 #include "ControlPanel.h"
+#include "DesktopCommands.h"
 #include "FailureReport.h"
 #include "FileChooser.h"
-#include "HelpWindow.h"
+#include "Graph3d_2005.h"
 #include "MenuMnemonics.h"
 #include "PanelProjection.h"
 #include "PanelScene.h"
@@ -36,28 +38,17 @@ QString DraggedFile(const QMimeData* data) {
     return data->urls().front().toLocalFile();
 }
 
-// Save As has no key on some platforms' lists; the one the user reads in the menu works on all.
-QList<QKeySequence> SaveAsKeys() {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::SaveAs);
-    const QKeySequence controlShiftS(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    if (!keys.contains(controlShiftS))
-        keys.append(controlShiftS);
-    return keys;
-}
-
 } // namespace
 
 PanelActions::PanelActions(TControl_Panel& panel) : QObject(&panel), panel_(panel) {
     setObjectName(QStringLiteral("PanelActions"));
-    open_ = new QAction(tr("&Open scene…"), this);
-    open_->setShortcuts(QKeySequence::Open);
+    open_ = MakeCommandAction(CommandWindow::Panel, "OpenScene", this);
     connect(open_, &QAction::triggered, this, [this] {
         ChooseFile(panel_, {tr("Open scene"), SceneFilter(), QString(), QString(), false},
                    [this](const QString& path) { OpenScene(path); });
     });
 
-    saveAs_ = new QAction(tr("Save scene &as…"), this);
-    saveAs_->setShortcuts(SaveAsKeys());
+    saveAs_ = MakeCommandAction(CommandWindow::Panel, "SaveSceneAs", this);
     connect(saveAs_, &QAction::triggered, this, [this] {
         ChooseFile(panel_,
                    {tr("Save scene as"), SceneFilter(), QLatin1String(SceneFileSuffix),
@@ -65,19 +56,14 @@ PanelActions::PanelActions(TControl_Panel& panel) : QObject(&panel), panel_(pane
                    [this](const QString& path) { SaveScene(path); });
     });
 
-    for (QAction* action : {open_, saveAs_}) {
-        action->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* action : {open_, saveAs_})
         panel_.addAction(action);
-    }
-    AddContextMenuKeys(panel_);
+    AddContextMenuKeys(panel_, CommandWindow::Panel);
 
     // The run controls. Typing in the edit boxes keeps every printable key, the arrows and
-    // Escape, and Enter and Space belong to "Start", so only Pause works here, on Ctrl+P or the
-    // Pause key; Step and Stop are in the menu and on the view window's keys.
-    runControls_ = new RunControlActions(
-        panel_, panel_.Runs(),
-        {{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)}, {}, {}, {}, {}, {},
-         {QKeySequence(Qt::CTRL | Qt::Key_G)}}); // "Go to picture…", which no edit box takes
+    // Escape, and Enter and Space belong to "Start", so only the pause and Go to have keys here;
+    // Step and Stop are in the menu and on the view window's keys.
+    runControls_ = new RunControlActions(panel_, panel_.Runs(), CommandWindow::Panel);
 
     // A right click on a label, a button or the bar climbs to the panel.
     panel_.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -102,17 +88,18 @@ QMenu* PanelActions::ShowMenu(QWidget& over, const QPoint& globalPlace) {
     auto* field = qobject_cast<QLineEdit*>(&over);
     QMenu* menu = field != nullptr ? field->createStandardContextMenu() : new QMenu(&panel_);
     const QList<QAction*> editing = menu->actions(); // the edit box's own, as Qt words them
-    if (field != nullptr)
-        menu->addSeparator();
     menu->setAttribute(Qt::WA_DeleteOnClose);
 
-    // The projection and the standard views, before the scene's entries, which stay last.
-    ProjectionOf(panel_).AddMenus(*menu);
-    menu->addSeparator();
-
-    menu->addActions({open_, saveAs_});
-    menu->addAction(HelpActionOf(panel_));
-    runControls_->AddTo(*menu);
+    // The table's entries after the box's own: the projection and the standard views, whose
+    // entries are made as the menu opens, then the scene's entries, Help and the run controls,
+    // which are the panel's actions of those names.
+    PanelProjection& projection = ProjectionOf(panel_);
+    FillCommandMenu(*menu, CommandWindow::Panel, DesktopCommandState(panel_, Draw3D),
+                    [this, &projection](const Command& command, QMenu& into) -> QAction* {
+                        if (!command.Submenu.empty() || command.Id.rfind("MakeOrthogonal", 0) == 0)
+                            return projection.ActionFor(command, into);
+                        return panel_.findChild<QAction*>(QString::fromStdString(command.Id));
+                    });
     GiveMnemonics(*menu, editing);
     menu->popup(globalPlace);
     return menu;

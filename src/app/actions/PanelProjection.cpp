@@ -2,6 +2,7 @@
 
 #include "PanelProjection.h"
 
+#include "CommandActions.h"
 #include "ControlPanel.h"
 #include "FieldText.h"
 #include "PanelFont.h"
@@ -21,10 +22,6 @@ namespace {
 // The line's place, as the panel's table gives it to both faces.
 constexpr QRect LineGeometry(ProjectionLineRect.Left, ProjectionLineRect.Top, ProjectionLineRect.Width,
                              ProjectionLineRect.Height);
-
-QString Text(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 } // namespace
 
@@ -185,47 +182,50 @@ bool PanelProjection::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void PanelProjection::AddMenus(QMenu& menu) {
-    QMenu* projections = menu.addMenu(Text(ProjectionMenu::Projection));
-    auto* group = new QActionGroup(projections);
-    for (const ProjectionMenu::KindEntry& entry : ProjectionMenu::Kinds) {
-        QAction* action = projections->addAction(Text(entry.Text));
+QAction* PanelProjection::ActionFor(const Command& command, QMenu& into) {
+    // Made for each opening, parented to its submenu, and gone with it.
+    auto* action = new QAction(QString::fromStdString(command.Text), &into);
+    action->setObjectName(QString::fromStdString(command.Id));
+    if (command.Kind == CommandKind::Choice) {
+        auto* group = into.findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+        if (group == nullptr)
+            group = new QActionGroup(&into);
         action->setCheckable(true);
-        action->setChecked(Current().Kind == entry.Kind);
         action->setActionGroup(group);
-        connect(action, &QAction::triggered, this, [this, kind = entry.Kind] {
-            if (kind == ProjectionChoice::Parallel) {
-                Choose(SceneProjection{});
-                emit SceneSetByProgram();
-            } else
-                OpenDialog(kind);
-        });
+        connect(action, &QAction::triggered, this,
+                [this, kind = static_cast<ProjectionChoice>(command.Choice)] {
+                    if (kind == ProjectionChoice::Parallel) {
+                        Choose(SceneProjection{});
+                        emit SceneSetByProgram();
+                    } else
+                        OpenDialog(kind);
+                });
+        return action;
     }
-
-    QMenu* views = menu.addMenu(Text(ProjectionMenu::StandardViews));
-    const std::vector<StandardView>& standard = state_.StandardViews();
-    for (std::size_t view = 0; view < standard.size(); ++view) {
-        QAction* action = views->addAction(QString::fromStdString(standard[view].Name));
+    const std::string viewPrefix = "StandardView";
+    if (command.Id.rfind(viewPrefix, 0) == 0 && command.Id.size() > viewPrefix.size()) {
+        const std::size_t view = std::stoul(command.Id.substr(viewPrefix.size()));
         connect(action, &QAction::triggered, this, [this, view] { ChooseStandardView(view); });
+        return action;
     }
-    views->addSeparator();
-    QAction* undo = views->addAction(Text(state_.UndoEntry().c_str()));
-    undo->setShortcut(QKeySequence::Undo); // shown beside it: the boxes take Ctrl+Z themselves
-    undo->setShortcutContext(Qt::WidgetShortcut);
-    undo->setEnabled(state_.History().CanUndo());
-    connect(undo, &QAction::triggered, this, [this] { UndoStandardView(); });
-
-    // Make orthogonal, and when it is off, a line that says why.
-    QAction* orthogonal = menu.addAction(Text(ProjectionMenu::MakeOrthogonal));
-    orthogonal->setObjectName(QStringLiteral("MakeOrthogonal"));
-    const QString refusal = QString::fromStdString(state_.MakeOrthogonalRefusal(ImageTexts()));
-    orthogonal->setEnabled(refusal.isEmpty());
-    connect(orthogonal, &QAction::triggered, this, [this] { MakeOrthogonal(); });
-    if (!refusal.isEmpty()) {
-        QAction* note = menu.addAction(refusal);
-        note->setObjectName(QStringLiteral("MakeOrthogonalNote"));
-        note->setEnabled(false);
-        orthogonal->setStatusTip(refusal);
-        orthogonal->setToolTip(refusal);
+    if (command.Id == "MakeOrthogonal") {
+        connect(action, &QAction::triggered, this, [this] { MakeOrthogonal(); });
+        return action;
     }
+    if (command.Id == "MakeOrthogonalNote")
+        return action; // its words are the table's, the sentence that says why
+    // Shown beside them, the keys go to the boxes i', j' and k', which take them once their own
+    // typing has nothing to undo.
+    action->setShortcuts(KeysOf(command));
+    action->setShortcutContext(Qt::WidgetShortcut);
+    if (command.Id == "UndoFieldTexts") {
+        connect(action, &QAction::triggered, this, [this] { UndoStandardView(); });
+        return action;
+    }
+    if (command.Id == "RedoFieldTexts") {
+        connect(action, &QAction::triggered, this, [this] { RedoFieldTexts(); });
+        return action;
+    }
+    delete action;
+    return nullptr;
 }

@@ -13,6 +13,8 @@
 
 #include <array>
 
+struct Command;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -62,8 +64,15 @@ public:
     // the undo; false, changing nothing, when the menu says why not.
     bool MakeOrthogonal();
 
-    // The "Projection" and "Standard views" submenus and "Make orthogonal", added to the menu.
-    void AddMenus(QMenu& menu);
+    // Why Make orthogonal is off for the texts of i', j' and k' now; empty when it is on.
+    std::string MakeOrthogonalRefusal() const { return state_.MakeOrthogonalRefusal(ImageTexts()); }
+
+    // The menu's undo entry, named for what it undoes.
+    std::string UndoEntry() const { return state_.UndoEntry(); }
+
+    // The entry of the "Projection" and "Standard views" submenus that the row of the table of
+    // commands names, made into the submenu as it opens; nullptr for a row that is none of them.
+    QAction* ActionFor(const Command& command, QMenu& into);
 
     // The strip below the box's corners: what the parallel view is, or the other projection's
     // name; hidden while i', j' or k' holds no number under the parallel projection.

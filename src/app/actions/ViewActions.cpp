@@ -4,23 +4,25 @@
 
 #include "AnimationRun.h"
 #include "AxisHandles.h"
+#include "CommandActions.h"
 #include "ContextMenuKeys.h"
 #include "ControlPanel.h"
+#include "DesktopCommands.h"
 #include "FailureReport.h"
 #include "FileChooser.h"
 #include "FileFormat.h"
 #include "FileWriting.h"
 #include "Graph3d_2005.h"
-#include "HelpWindow.h"
 #include "MenuMnemonics.h"
 #include "PanelScene.h"
 #include "QuotedText.h"
 #include "ReportedPath.h"
 #include "RunControl.h"
 #include "RunControlActions.h"
-#include "RunFollower.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
+#include "RunFollower.h"
+#include "SceneLinkCopy.h"
 #include "ViewFullScreen.h"
 
 #include <QAction>
@@ -41,12 +43,10 @@ QString QuotedPath(const QString& path) {
 
 ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     setObjectName(QStringLiteral("ViewActions"));
-    copy_ = new QAction(tr("&Copy picture"), this);
-    copy_->setShortcuts(QKeySequence::Copy);
+    copy_ = MakeCommandAction(CommandWindow::View, "CopyPicture", this);
     connect(copy_, &QAction::triggered, this, &ViewActions::CopyPicture);
 
-    save_ = new QAction(tr("&Save picture…"), this);
-    save_->setShortcuts(QKeySequence::Save);
+    save_ = MakeCommandAction(CommandWindow::View, "SavePicture", this);
     connect(save_, &QAction::triggered, this, [this] {
         ChooseFile(view_,
                    {tr("Save picture"),
@@ -55,7 +55,7 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
                    [this](const QString& path) { SavePicture(path); });
     });
 
-    export_ = new QAction(tr("&Export animation…"), this);
+    export_ = MakeCommandAction(CommandWindow::View, "ExportAnimation", this);
     connect(export_, &QAction::triggered, this, [this] {
         ChooseFile(view_,
                    {tr("Export animation"),
@@ -64,32 +64,27 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
                    [this](const QString& path) { ExportAnimation(path); });
     });
 
-    // Closing the panel only hides it; this brings it back. F9 shows a side panel in the
-    // desktops' file managers and viewers, and no other key of Vexlar's uses it.
-    showPanel_ = new QAction(tr("Show control &panel"), this);
-    showPanel_->setShortcut(QKeySequence(Qt::Key_F9));
+    copyLink_ = MakeCommandAction(CommandWindow::View, "CopyLink", this);
+    connect(copyLink_, &QAction::triggered, this, [this] { CopySceneLink(view_); });
+
+    // Starts a run as a click on "Start" does, also inside a run: the panel may be out of sight.
+    start_ = MakeCommandAction(CommandWindow::View, "StartRun", this);
+    connect(start_, &QAction::triggered, this, [] {
+        if (Control_Panel != nullptr)
+            Control_Panel->Start_Button->click();
+    });
+
+    showPanel_ = MakeCommandAction(CommandWindow::View, "ShowControlPanel", this);
     connect(showPanel_, &QAction::triggered, this, &ViewActions::ShowControlPanel);
 
     // Shortcuts of the window's own: the window has no control that takes the keyboard.
-    for (QAction* action : {copy_, save_, export_, showPanel_}) {
-        action->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* action : {copy_, save_, export_, copyLink_, start_, showPanel_})
         view_.addAction(action);
-    }
-    AddContextMenuKeys(view_);
+    AddContextMenuKeys(view_, CommandWindow::View);
     fullScreen_ = new ViewFullScreen(view_);
 
-    // The run controls. The picture's window takes no typing, so the keys a player uses are
-    // free here: Pause and Ctrl+P as in the panel, then "." and Right for a frame, Escape to stop.
-    runControls_ = new RunControlActions(view_, Control_Panel->Runs(),
-                                         {{QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_Pause)},
-                                          {QKeySequence(Qt::Key_Period), QKeySequence(Qt::Key_Right)},
-                                          {QKeySequence(Qt::Key_Escape)},
-                                          // Back a frame on "," and Left, beside the step's keys;
-                                          // the first and last picture on Home and End.
-                                          {QKeySequence(Qt::Key_Comma), QKeySequence(Qt::Key_Left)},
-                                          {QKeySequence(Qt::Key_Home)},
-                                          {QKeySequence(Qt::Key_End)},
-                                          {QKeySequence(Qt::CTRL | Qt::Key_G)}});
+    // The run controls, with the keys a player uses: the picture's window takes no typing.
+    runControls_ = new RunControlActions(view_, Control_Panel->Runs(), CommandWindow::View);
     // A move to another picture draws the raster anew; the view shows it at once.
     connect(&Control_Panel->Runs(), &RunControl::PictureMoved, &view_, &TDraw3D::RepaintChanged);
     new RunFollower(view_, Control_Panel->Runs());
@@ -107,17 +102,12 @@ QMenu* ViewActions::ShowMenu(const QPoint& globalPlace) {
     AxisHandles* axes = AxisHandles::Of(view_);
     if (axes != nullptr)
         axes->AddRefusalTo(*menu);
-    menu->addActions({copy_, save_, export_});
-    menu->addSeparator();
-    menu->addAction(fullScreen_->Action());
-    menu->addAction(showPanel_);
-    if (axes != nullptr)
-        menu->addAction(axes->NamesAction());
-    menu->addAction(HelpActionOf(view_));
-
-    // While a run is on: where it is, and its controls.
-    runControls_->AddTo(*menu);
-
+    // The table's entries, each the window's action of that name: the run controls while a run
+    // is on, after a line that says where it is.
+    FillCommandMenu(*menu, CommandWindow::View, DesktopCommandState(*Control_Panel, &view_),
+                    [this](const Command& command, QMenu&) {
+                        return view_.findChild<QAction*>(QString::fromStdString(command.Id));
+                    });
     GiveMnemonics(*menu);
     menu->popup(globalPlace);
     return menu;

@@ -1,7 +1,8 @@
 #pragma once
-// What the user can do with the view window's picture: copy it, save it, and export the panel's
-// run as an animated GIF or its last picture. The actions sit in the window's context menu and answer their
-// shortcuts; they take a path, so the file dialogs are only a thin shell around them.
+// What the user can do with the view window's picture: copy it, save it, export the panel's
+// run as an animated GIF or its last picture, copy a link to the scene and start a run. The actions sit in
+// the window's context menu and answer their shortcuts; they take a path, so the file dialogs are only a thin
+// shell around them.
 
 #include <QObject>
 #include <QString>
@@ -44,6 +45,8 @@ private:
     QAction* copy_ = nullptr;
     QAction* save_ = nullptr;
     QAction* export_ = nullptr;
+    QAction* copyLink_ = nullptr;
+    QAction* start_ = nullptr;
     RunControlActions* runControls_ = nullptr;
     QAction* showPanel_ = nullptr;
     ViewFullScreen* fullScreen_ = nullptr;

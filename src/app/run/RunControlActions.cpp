@@ -2,6 +2,7 @@
 
 #include "RunControlActions.h"
 
+#include "CommandActions.h"
 #include "FailureBoundary.h"
 #include "GoToPictureDialog.h"
 #include "RunControl.h"
@@ -12,14 +13,13 @@
 #include <QMenu>
 #include <QWidget>
 
-RunControlActions::RunControlActions(QWidget& window, RunControl& control, const Keys& keys)
-    : QObject(&window), control_(control) {
+RunControlActions::RunControlActions(QWidget& window, RunControl& control, CommandWindow which)
+    : QObject(&window), control_(control), which_(which) {
     setObjectName(QStringLiteral("RunControlActions"));
-    place_ = new QAction(this);
+    place_ = MakeCommandAction(which, "RunPlace", this);
     place_->setEnabled(false);
     // Mnemonics are given as a menu opens, clear of the edit boxes' own entries.
-    pause_ = new QAction(this);
-    pause_->setShortcuts(keys.Pause);
+    pause_ = MakeCommandAction(which, "PauseRun", this);
     // Each answers within the panel's failure boundary, as every handler of the program does.
     // A report belongs to the window whose menu or key asked for it.
     // The slots hold plain pointers by value: they outlive this constructor and its locals.
@@ -29,34 +29,18 @@ RunControlActions::RunControlActions(QWidget& window, RunControl& control, const
         return [owner, runs, control] { HandleFailures(owner, [runs, control] { (runs->*control)(); }); };
     };
     connect(pause_, &QAction::triggered, this, handle(&RunControl::TogglePause));
-    step_ = new QAction(this);
-    step_->setShortcuts(keys.Step);
+    step_ = MakeCommandAction(which, "StepRun", this);
     connect(step_, &QAction::triggered, this, handle(&RunControl::Step));
-    stop_ = new QAction(this);
-    stop_->setShortcuts(keys.Stop);
+    stop_ = MakeCommandAction(which, "StopRun", this);
     connect(stop_, &QAction::triggered, this, handle(&RunControl::Stop));
-    for (QAction* action : {pause_, step_, stop_}) {
-        action->setShortcutContext(Qt::WindowShortcut);
+    for (QAction* action : {pause_, step_, stop_})
         window.addAction(action);
-    }
-    MakeGoToActions(window, keys);
+    MakeGoToActions(window);
     // A dialog of the window, such as the projection's, is a window of its own, where the
     // window's keys would not reach; the pause's keys work there too, as they do in the window.
     window.installEventFilter(this);
     connect(&control_, &RunControl::Changed, this, &RunControlActions::Follow);
     Follow();
-}
-
-void RunControlActions::AddTo(QMenu& menu) const {
-    if (!control_.IsRunning())
-        return;
-    if (!menu.isEmpty())
-        menu.addSeparator();
-    menu.addActions({place_, pause_, step_, stop_});
-    menu.addSeparator();
-    menu.addActions({stepBack_, first_, last_, goTo_});
-    if (!goToNote_->text().isEmpty())
-        menu.addAction(goToNote_);
 }
 
 bool RunControlActions::eventFilter(QObject* watched, QEvent* event) {
@@ -71,44 +55,32 @@ bool RunControlActions::eventFilter(QObject* watched, QEvent* event) {
 
 void RunControlActions::Follow() {
     // Without a run the keys fall through to the window as if these actions were not there.
-    const RunControls::Menu menu = control_.Controls().RunMenu();
-    place_->setText(QString::fromStdString(menu.Line));
-    pause_->setText(QString::fromStdString(menu.Pause));
-    step_->setText(QString::fromStdString(menu.Step));
-    stop_->setText(QString::fromStdString(menu.Stop));
-    pause_->setEnabled(menu.CanPause);
-    step_->setEnabled(menu.CanStep);
-    stop_->setEnabled(menu.CanStop);
-    stepBack_->setText(QString::fromStdString(menu.StepBack));
-    first_->setText(QString::fromStdString(menu.First));
-    last_->setText(QString::fromStdString(menu.Last));
-    goTo_->setText(QString::fromStdString(menu.GoTo));
-    goToNote_->setText(QString::fromStdString(menu.GoToNote));
-    for (QAction* action : {stepBack_, first_, last_, goTo_})
-        action->setEnabled(menu.CanGoTo);
+    CommandState state;
+    state.Runs = control_.Controls().RunMenu();
+    for (QAction* action : {place_, pause_, step_, stop_, stepBack_, first_, last_, goTo_, goToNote_}) {
+        const Command* command = CommandTable::Find(which_, action->objectName().toStdString());
+        ShowStatus(*action, command->StatusIn(state));
+    }
 }
 
-void RunControlActions::MakeGoToActions(QWidget& window, const Keys& keys) {
+void RunControlActions::MakeGoToActions(QWidget& window) {
     QWidget* const owner = &window;
     RunControl* const runs = &control_;
-    const auto make = [&](const QList<QKeySequence>& shortcuts, auto slot) {
-        auto* action = new QAction(this);
-        action->setShortcuts(shortcuts);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this,
-                [owner, runs, slot] { HandleFailures(owner, [runs, slot] { slot(*runs); }); });
+    const auto make = [&](const char* id, auto slot) {
+        QAction* action = MakeCommandAction(which_, id, this);
+        connect(action, &QAction::triggered, this, [owner, runs, slot] {
+            HandleFailures(owner, [runs, slot] { slot(*runs); });
+        });
         window.addAction(action);
         return action;
     };
-    stepBack_ = make(keys.StepBack, [](RunControl& runs) { runs.StepBack(); });
-    first_ = make(keys.First, [](RunControl& runs) { runs.GoToFirst(); });
-    last_ = make(keys.Last, [](RunControl& runs) { runs.GoToLast(); });
-    goTo_ = new QAction(this);
-    goTo_->setShortcuts(keys.GoTo);
-    goTo_->setShortcutContext(Qt::WindowShortcut);
+    stepBack_ = make("StepBackRun", [](RunControl& runs) { runs.StepBack(); });
+    first_ = make("FirstPicture", [](RunControl& runs) { runs.GoToFirst(); });
+    last_ = make("LastPicture", [](RunControl& runs) { runs.GoToLast(); });
+    goTo_ = MakeCommandAction(which_, "GoToPicture", this);
     connect(goTo_, &QAction::triggered, this, [this, owner] { AskForPicture(*owner); });
     window.addAction(goTo_);
-    goToNote_ = new QAction(this);
+    goToNote_ = MakeCommandAction(which_, "GoToNote", this);
     goToNote_->setEnabled(false);
 }
 

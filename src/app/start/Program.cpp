@@ -41,9 +41,9 @@ void CreateWindows() {
         // While no run is under way, the picture follows what the program sets in the panel.
         QObject::connect(&ProjectionOf(*panel), &PanelProjection::SceneSetByProgram, Draw3D,
                          [panel] { FollowPanelScene(*panel, *Draw3D); });
-        HelpActionOf(*Draw3D);
+        HelpActionOf(*Draw3D, CommandWindow::View);
     }
-    HelpActionOf(*panel);
+    HelpActionOf(*panel, CommandWindow::Panel);
     NamePanelControls(*panel);
     panel->show();
     panel->activateWindow();

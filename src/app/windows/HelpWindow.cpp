@@ -2,6 +2,7 @@
 
 #include "HelpWindow.h"
 
+#include "CommandActions.h"
 #include "HelpText.h"
 
 #include <QAction>
@@ -19,7 +20,8 @@ QMessageBox* ShowHelp(QWidget& over) {
         }
     }
     auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(HelpTitle),
-                                QString::fromStdString(HelpText()), QMessageBox::Close, over.window());
+                                QString::fromStdString(HelpText(CommandFaces::Desktop)), QMessageBox::Close,
+                                over.window());
     box->setObjectName(QStringLiteral("Help"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal); // the windows stay live, a run goes on
@@ -27,13 +29,10 @@ QMessageBox* ShowHelp(QWidget& over) {
     return box;
 }
 
-QAction* HelpActionOf(QWidget& window) {
-    if (auto* action = window.findChild<QAction*>(QStringLiteral("HelpAction"), Qt::FindDirectChildrenOnly))
+QAction* HelpActionOf(QWidget& window, CommandWindow which) {
+    if (auto* action = window.findChild<QAction*>(QStringLiteral("Help"), Qt::FindDirectChildrenOnly))
         return action;
-    auto* action = new QAction(QObject::tr("&Help"), &window);
-    action->setObjectName(QStringLiteral("HelpAction"));
-    action->setShortcuts(QKeySequence::HelpContents);
-    action->setShortcutContext(Qt::WindowShortcut);
+    QAction* action = MakeCommandAction(which, "Help", &window);
     QObject::connect(action, &QAction::triggered, &window, [&window] { ShowHelp(window); });
     window.addAction(action);
     return action;

@@ -2,6 +2,8 @@
 
 #include "ViewFullScreen.h"
 
+#include "CommandActions.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -18,16 +20,8 @@ bool IsPlainEscape(const QEvent& event) {
 
 ViewFullScreen::ViewFullScreen(QWidget& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("ViewFullScreen"));
-    toggle_ = new QAction(tr("&Full screen"), this);
-    toggle_->setCheckable(true);
-    // F11 everywhere, as the browsers and most viewers have it, and the platform's own key
-    // where it has another.
-    QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
-    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen))
-        if (!keys.contains(key))
-            keys << key;
-    toggle_->setShortcuts(keys);
-    toggle_->setShortcutContext(Qt::WindowShortcut);
+    // F11, as the browsers and most viewers have it, on both faces.
+    toggle_ = MakeCommandAction(CommandWindow::View, "FullScreen", this);
     connect(toggle_, &QAction::triggered, this, &ViewFullScreen::SetFullScreen);
     window_.addAction(toggle_);
     window_.installEventFilter(this);
