@@ -216,6 +216,21 @@ WebProgram::FileResult WebProgram::ExportAnimation(const Scene& typed) {
     }
 }
 
+WebProgram::WorksheetResult WebProgram::Worksheet(const Scene& typed, const std::vector<int>& pictures,
+                                                  Paper paper) const {
+    SceneNumbers numbers;
+    if (const auto failure = Read(typed, numbers))
+        return {false, WithFullStop(failure->Report), failure->Field, {}};
+    Scene scene = typed;
+    scene.Projection = projection_.Current();
+    RunFaultCause cause;
+    try {
+        return {true, {}, -1, LayOutWorksheet(scene, WorksheetPicturesOf(numbers, pictures, &cause), paper)};
+    } catch (const FloatFault& fault) {
+        return {false, WithFullStop(cause.Message(fault.what())), cause.Field, {}};
+    }
+}
+
 ProjectionForm::Outcome WebProgram::ChooseProjection(ProjectionChoice kind,
                                                      const ProjectionForm::Texts& texts) {
     ProjectionForm::Outcome outcome = ProjectionForm(kind).Read(texts);

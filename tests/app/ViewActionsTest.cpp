@@ -314,12 +314,13 @@ private slots:
         QStringList entries;
         for (const QAction* action : menu->actions())
             entries << action->text() + QLatin1Char('\t') + action->shortcut().toString();
-        QCOMPARE(entries, (QStringList{QStringLiteral("&Copy picture\tCtrl+C"),
-                                       QStringLiteral("&Save picture…\tCtrl+S"),
-                                       QStringLiteral("&Export animation…\t"), QStringLiteral("\t"),
-                                       QStringLiteral("&Full screen\tF11"),
-                                       QStringLiteral("Show control &panel\tF9"),
-                                       QStringLiteral("A&xis names\t"), QStringLiteral("&Help\tF1")}));
+        QCOMPARE(
+            entries,
+            (QStringList{QStringLiteral("&Copy picture\tCtrl+C"), QStringLiteral("&Save picture…\tCtrl+S"),
+                         QStringLiteral("&Export animation…\t"), QStringLiteral("Print &worksheet…\t"),
+                         QStringLiteral("\t"), QStringLiteral("&Full screen\tF11"),
+                         QStringLiteral("Show control &panel\tF9"), QStringLiteral("A&xis names\t"),
+                         QStringLiteral("&Help\tF1")}));
         // The menu answers the keyboard: Down and Return pick its first entry, Copy picture.
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(menu, Qt::Key_Down);
@@ -362,7 +363,7 @@ private slots:
         QCOMPARE(wrongBlocks, 0);
     }
 
-    // The file holds the format its name says: the picture as PNG, BMP or PPM, the run as GIF
+    // The file holds the format its name says: the picture as PNG, BMP, PPM, SVG or PDF, the run as GIF
     // or its last picture as PNG, as the command line writes them; another ending is refused
     // and writes nothing.
     void formatFollowsTheName_data() {
@@ -374,6 +375,8 @@ private slots:
         QTest::newRow("picture as PNG, in capitals") << false << "picture.PNG" << png;
         QTest::newRow("picture as BMP") << false << "picture.bmp" << QByteArray("BM");
         QTest::newRow("picture as PPM") << false << "picture.ppm" << QByteArray("P6");
+        QTest::newRow("picture as SVG") << false << "picture.svg" << QByteArray("<?xml");
+        QTest::newRow("picture as PDF") << false << "picture.pdf" << QByteArray("%PDF-");
         QTest::newRow("picture as JPEG") << false << "picture.jpg" << QByteArray();
         QTest::newRow("picture without an ending") << false << "picture" << QByteArray();
         QTest::newRow("animation as GIF") << true << "run.gif" << QByteArray("GIF89a");
@@ -397,13 +400,13 @@ private slots:
         if (signature.isEmpty()) {
             QCOMPARE(catcher.Reports.size(), std::size_t{1});
             const QString said = catcher.Reports.front().Text;
-            QVERIFY2(said.startsWith(exporting
-                                         ? QStringLiteral("Export animation writes .gif or .png files; «%1» "
-                                                          "ends in neither")
-                                               .arg(path)
-                                         : QStringLiteral("Save picture writes .png, .bmp or .ppm files; "
-                                                          "«%1» ends in none of them")
-                                               .arg(path)),
+            QVERIFY2(said.startsWith(
+                         exporting ? QStringLiteral("Export animation writes .gif or .png files; «%1» "
+                                                    "ends in neither")
+                                         .arg(path)
+                                   : QStringLiteral("Save picture writes .png, .bmp, .ppm, .svg or .pdf "
+                                                    "files; «%1» ends in none of them")
+                                         .arg(path)),
                      qPrintable(said));
             QVERIFY(QDir(folder.path()).isEmpty());
             return;

@@ -3,6 +3,7 @@
 // their own colours they differ from it only where lines of different directions cross or meet.
 
 #include "LinePieces.h"
+#include "PictureRun.h"
 #include "RunTestSupport.h"
 #include "WholeRuns.h"
 
@@ -16,21 +17,6 @@ namespace {
 
 constexpr int32_t Size = 500;
 
-// A run of the scene on an engine the size of the view window, stopped at the picture.
-class PictureHost : public SceneRunHost {
-public:
-    PictureHost(const SceneNumbers& scene, int picture) : SceneRunHost(scene), picture_(picture) {}
-    void WaitForTick() override {
-        if (++shown_ == picture_)
-            throw Taken{};
-    }
-    struct Taken {};
-
-private:
-    int picture_;
-    int shown_ = 0;
-};
-
 SceneNumbers NumbersOf(const WholeRuns::WholeRunScene& scene) {
     SceneNumbers numbers;
     numbers.Values = scene.Values;
@@ -41,15 +27,7 @@ SceneNumbers NumbersOf(const WholeRuns::WholeRunScene& scene) {
 }
 
 void DrawPicture(const SceneNumbers& scene, int picture, ViewEngine& view) {
-    MakeViewWindowEngine(view);
-    TBox box;
-    TBox newBox;
-    PictureHost host(scene, picture);
-    AnimationRun run(view, box, newBox, host);
-    try {
-        run.Run();
-    } catch (const PictureHost::Taken&) {
-    }
+    RunToPicture(scene, picture, view);
 }
 
 Raster WhiteRaster() {

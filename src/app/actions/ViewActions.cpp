@@ -18,10 +18,11 @@
 #include "ReportedPath.h"
 #include "RunControl.h"
 #include "RunControlActions.h"
-#include "RunFollower.h"
 #include "RunExport.h"
 #include "RunFaultCause.h"
+#include "RunFollower.h"
 #include "ViewFullScreen.h"
+#include "WorksheetPrinting.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -50,7 +51,8 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     connect(save_, &QAction::triggered, this, [this] {
         ChooseFile(view_,
                    {tr("Save picture"),
-                    tr("PNG pictures (*.png);;BMP pictures (*.bmp);;PPM pictures (*.ppm)"),
+                    tr("PNG pictures (*.png);;BMP pictures (*.bmp);;PPM pictures (*.ppm);;"
+                       "SVG drawings, the picture as lines (*.svg);;PDF pages, the picture as lines (*.pdf)"),
                     QStringLiteral("png"), QStringLiteral("vexlar.png")},
                    [this](const QString& path) { SavePicture(path); });
     });
@@ -77,6 +79,7 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     }
     AddContextMenuKeys(view_);
     fullScreen_ = new ViewFullScreen(view_);
+    worksheet_ = new WorksheetPrinting(view_);
 
     // The run controls. The picture's window takes no typing, so the keys a player uses are
     // free here: Pause and Ctrl+P as in the panel, then "." and Right for a frame, Escape to stop.
@@ -107,7 +110,7 @@ QMenu* ViewActions::ShowMenu(const QPoint& globalPlace) {
     AxisHandles* axes = AxisHandles::Of(view_);
     if (axes != nullptr)
         axes->AddRefusalTo(*menu);
-    menu->addActions({copy_, save_, export_});
+    menu->addActions({copy_, save_, export_, worksheet_->Action()});
     menu->addSeparator();
     menu->addAction(fullScreen_->Action());
     menu->addAction(showPanel_);
@@ -141,16 +144,22 @@ void ViewActions::CopyPicture() {
 
 void ViewActions::SavePicture(const QString& path) {
     Control_Panel->ReportFailuresOf(view_, [this, &path] {
-        // Only formats that keep every pixel, and only into a file whose name says which; a pipe
-        // or a device gets the PNG, as from the command line.
-        const FileFormat format = FormatOfPath(path, {FileFormat::Png, FileFormat::Bmp, FileFormat::Ppm});
+        // Only formats that keep every pixel, or every line, and only into a file whose name says
+        // which; a pipe or a device gets the PNG, as from the command line.
+        const FileFormat format = FormatOfPath(
+            path, {FileFormat::Png, FileFormat::Bmp, FileFormat::Ppm, FileFormat::Svg, FileFormat::Pdf});
         if (format == FileFormat::None) {
-            ReportFailure(tr("Save picture writes .png, .bmp or .ppm files; %1 ends in none of them")
-                              .arg(QuotedPath(path)));
+            ReportFailure(
+                tr("Save picture writes .png, .bmp, .ppm, .svg or .pdf files; %1 ends in none of them")
+                    .arg(QuotedPath(path)));
             return;
         }
-        const QString problem =
-            WriteWholeFile(path, PictureFileOf(view_.Image->Picture(), FormatEnding(format)));
+        // The lines carry the axes' names as the view shows them; the pixels never do.
+        const AxisHandles* axes = AxisHandles::Of(view_);
+        const QByteArray bytes = IsLineFormat(format)
+                                     ? LinesFileOf(view_, format, axes != nullptr && axes->NamesShown())
+                                     : PictureFileOf(view_.Image->Picture(), FormatEnding(format));
+        const QString problem = WriteWholeFile(path, bytes);
         if (!problem.isEmpty())
             ReportFailure(problem);
     });
