@@ -8,6 +8,7 @@
 #include "AnimationRun.h"
 #include "CommandLine.h"
 #include "PanelScene.h"
+#include "PictureSvg.h"
 #include "SceneFileAccess.h"
 #include "ViewActions.h"
 
@@ -418,6 +419,13 @@ private slots:
             QVERIFY(bytes == CommandLineExport(folder).second);
             return;
         }
+        // The lines of the picture the window shows, as the program writes them.
+        if (signature == "<?xml") {
+            QCOMPARE(bytes, QByteArray::fromStdString(PictureSvg(*Draw3D, false)));
+            return;
+        }
+        if (signature == "%PDF-")
+            return;
         // Every pixel as the window shows it after the run: the last picture of the run.
         QVERIFY(QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32) ==
                 ImageOf(ExpectedPicture().Axes().WithBox(InitialCube()).Picture()));
@@ -461,7 +469,9 @@ private slots:
                                           QStringLiteral("PNG pictures, the run's last (*.png)")})
                            : QStringList({QStringLiteral("PNG pictures (*.png)"),
                                           QStringLiteral("BMP pictures (*.bmp)"),
-                                          QStringLiteral("PPM pictures (*.ppm)")}));
+                                          QStringLiteral("PPM pictures (*.ppm)"),
+                                          QStringLiteral("SVG drawings, the picture as lines (*.svg)"),
+                                          QStringLiteral("PDF pages, the picture as lines (*.pdf)")}));
         // The user steps down the list of file types with the keyboard.
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         QVERIFY(types != nullptr);

@@ -43,7 +43,7 @@ private slots:
         QMenu* menu = Draw3D->findChild<ViewActions*>()->ShowMenu(QPoint(0, 0));
         const QList<QAction*> actions = menu->actions();
         QVERIFY(std::any_of(actions.begin(), actions.end(), [](QAction* action) {
-            return action->text().remove(QLatin1Char('&')) == QLatin1String(WorksheetItem);
+            return action->text().remove(QLatin1Char('&')) == QString::fromUtf8(WorksheetItem);
         }));
         menu->close();
     }
