@@ -17,6 +17,8 @@
 #include "SceneFileAccess.h"
 #include "SceneLink.h"
 #include "VexlarVersion.h"
+#include "Worksheet.h"
+#include "WorksheetPdf.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,8 +27,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
+
+constexpr std::initializer_list<FileFormat> ExportFormats{FileFormat::Gif, FileFormat::Png, FileFormat::Svg,
+                                                          FileFormat::Pdf};
 
 void PrintError(const QString& line) {
     std::fprintf(stderr, "vexlar: %s\n", qPrintable(line));
@@ -153,16 +159,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                    QStringLiteral("file"));
     const QCommandLineOption output(QStringLiteral("export"),
                                     QStringLiteral("Writes the run to <out>: an animated GIF (.gif) or its "
-                                                   "last picture (.png, or a pipe such as /dev/stdout), "
-                                                   "without opening a window."),
+                                                   "last picture (.png, or a pipe such as /dev/stdout; "
+                                                   ".svg or .pdf as lines), without opening a window."),
                                     QStringLiteral("out"));
     const QCommandLineOption speed(QStringLiteral("speed"),
                                    QStringLiteral("Speed from 1 (50 ms a frame) to 10 (500 ms); default: "
                                                   "the scene's speed, else 1."),
                                    QStringLiteral("n"));
     const QCommandLineOption frame(QStringLiteral("frame"),
-                                   QStringLiteral("With a .png <out>: writes picture <k> of the run, 1 to "
-                                                  "%1, instead of the last.")
+                                   QStringLiteral("With a .png, .svg or .pdf <out>: writes picture <k> of "
+                                                  "the run, 1 to %1, instead of the last.")
                                        .arg(AnimationRun::Pictures),
                                    QStringLiteral("k"));
     const QCommandLineOption projection(QStringLiteral("projection"),
@@ -177,7 +183,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                     QStringLiteral("The normal of the central projection's plane "
                                                    "through the origin, as in 1,0,0; default: the scene's."),
                                     QStringLiteral("x,y,z"));
-    parser.addOptions({scene, output, speed, frame, projection, eye, normal});
+    const QCommandLineOption worksheet(
+        QStringLiteral("worksheet"),
+        QStringLiteral("Writes a worksheet to print to <out.pdf>: pictures of "
+                       "the run as lines, the scene's numbers and room to draw, "
+                       "without opening a window."),
+        QStringLiteral("out.pdf"));
+    const QCommandLineOption frames(
+        QStringLiteral("frames"),
+        QStringLiteral("With --worksheet: the pictures it shows, 1 to %2 of them "
+                       "from 1 to %1; default: %3.")
+            .arg(QString::number(AnimationRun::Pictures), QString::number(WorksheetMostPictures),
+                 QString::fromStdString(WorksheetPicturesText(WorksheetFirstPictures))),
+        QStringLiteral("k,..."));
+    parser.addOptions({scene, output, speed, frame, projection, eye, normal, worksheet, frames});
     const QCommandLineOption link(
         QStringLiteral("link"),
         QStringLiteral("Prints the address fragment (#scene=...) that opens the scene "
@@ -211,7 +230,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
     // Each option once: a second value would otherwise be dropped without a word.
     for (const QCommandLineOption* option :
-         {&scene, &output, &speed, &frame, &projection, &eye, &normal, &link, &describe}) {
+         {&scene, &output, &speed, &frame, &projection, &eye, &normal, &link, &describe, &worksheet, &frames}) {
         const qsizetype times = parser.values(*option).size();
         if (times > 1)
             return Refusal(QStringLiteral("--%1 is given %2 times; give it once")
@@ -255,11 +274,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
 
     if (parser.isSet(describe)) {
-        if (parser.isSet(output) || parser.isSet(link))
+        if (parser.isSet(output) || parser.isSet(link) || parser.isSet(worksheet))
             return Refusal(
                 QStringLiteral("--describe prints what the view is, and --%1 makes something of its own; "
                                "give one")
-                    .arg(QLatin1String(parser.isSet(link) ? "link" : "export")));
+                    .arg(QLatin1String(parser.isSet(link)        ? "link"
+                                       : parser.isSet(worksheet) ? "worksheet"
+                                                                 : "export")));
         if (!command.ScenePath.isEmpty())
             return Refusal(
                 QStringLiteral("a scene file given twice, as --describe and as %1").arg(command.ScenePath));
@@ -272,6 +293,41 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return command;
     }
 
+    if (parser.isSet(frames) && !parser.isSet(worksheet))
+        return Refusal(QStringLiteral("--frames needs --worksheet"));
+    if (parser.isSet(worksheet)) {
+        if (parser.isSet(output) || parser.isSet(link))
+            return Refusal(
+                QStringLiteral("--worksheet makes something of its own; give it without --%1")
+                    .arg(parser.isSet(output) ? QStringLiteral("export") : QStringLiteral("link")));
+        if (parser.isSet(frame))
+            return Refusal(
+                QStringLiteral("--frame picks one picture for --export; --worksheet takes --frames"));
+        command.What = CommandLine::Worksheet;
+        command.OutputPath = parser.value(worksheet);
+        if (FormatOfPath(command.OutputPath, {FileFormat::Pdf}) == FileFormat::None)
+            return Refusal(QStringLiteral("--worksheet writes a .pdf file; %1 does not end in .pdf")
+                               .arg(Quoted(command.OutputPath)));
+        command.Frames = WorksheetFirstPictures;
+        if (parser.isSet(frames)) {
+            const std::optional<std::vector<int>> chosen =
+                ReadWorksheetPictures(parser.value(frames).toStdString());
+            if (!chosen)
+                return Refusal(
+                    QStringLiteral("--frames takes 1 to %1 pictures from 1 to %2 joined by commas, "
+                                   "as in %3, not %4")
+                        .arg(QString::number(WorksheetMostPictures), QString::number(AnimationRun::Pictures),
+                             QString::fromStdString(WorksheetPicturesText(WorksheetFirstPictures)),
+                             Quoted(parser.value(frames))));
+            command.Frames = *chosen;
+        }
+        if (!command.ScenePath.isEmpty() && NamesTheSameFile(command.OutputPath, command.ScenePath))
+            return Refusal(
+                QStringLiteral("--worksheet %1 is the scene file %2: the worksheet needs a file of its own")
+                    .arg(Quoted(command.OutputPath), Quoted(command.ScenePath)));
+        return command;
+    }
+
     if (parser.isSet(link)) {
         if (parser.isSet(output))
             return Refusal(QStringLiteral("--link and --export each make something of their own; give one"));
@@ -279,7 +335,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return Refusal(
                 QStringLiteral("a scene file given twice, as --link and as %1").arg(command.ScenePath));
         if (parser.isSet(frame))
-            return Refusal(QStringLiteral("--frame needs --export with a .png file"));
+            return Refusal(QStringLiteral("--frame needs --export with a .png, .svg or .pdf file"));
         command.What = CommandLine::PrintLink;
         command.ScenePath = parser.value(link);
         if (command.ScenePath.isEmpty())
@@ -289,20 +345,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
     if (!parser.isSet(output)) {
         if (parser.isSet(frame))
-            return Refusal(QStringLiteral("--frame needs --export with a .png file"));
+            return Refusal(QStringLiteral("--frame needs --export with a .png, .svg or .pdf file"));
         return command;
     }
     command.What = CommandLine::Export;
     command.OutputPath = parser.value(output);
-    const FileFormat format = FormatOfPath(command.OutputPath, {FileFormat::Gif, FileFormat::Png});
-    const bool png = format == FileFormat::Png;
+    const FileFormat format = FormatOfPath(command.OutputPath, ExportFormats);
     if (format == FileFormat::None)
-        return Refusal(QStringLiteral("--export writes .gif or .png files; %1 ends in neither")
-                           .arg(Quoted(command.OutputPath)));
+        return Refusal(
+            QStringLiteral("--export writes .gif, .png, .svg or .pdf files; %1 ends in none of them")
+                .arg(Quoted(command.OutputPath)));
     if (parser.isSet(frame)) {
-        if (!png)
-            return Refusal(
-                QStringLiteral("--frame picks one picture for a .png file; a .gif holds them all"));
+        if (format == FileFormat::Gif)
+            return Refusal(QStringLiteral(
+                "--frame picks one picture for a .png, .svg or .pdf file; a .gif holds them all"));
         command.Frame = ReadWholeNumber(parser.value(frame), 1, AnimationRun::Pictures);
         if (command.Frame == 0)
             return Refusal(QStringLiteral("--frame takes a picture from 1 to %1, not %2")
@@ -390,14 +446,19 @@ int RunPrintLink(const CommandLine& command) {
     return PrintToStandardOutput(SceneLink::Fragment(*scene) + '\n');
 }
 
-int RunExport(const CommandLine& command) {
-    Scene texts = Scene::Initial();
+namespace {
+
+// The scene the command line asks for, read as "Start" reads the panel, with its texts; an exit
+// code when it cannot be had, said on standard error.
+std::optional<SceneNumbers> CommandScene(const CommandLine& command, Scene& texts, int& exitCode) {
+    texts = Scene::Initial();
     if (!command.ScenePath.isEmpty()) {
         QString problem;
         const SceneFileReading reading = ReadSceneFromFile(command.ScenePath, problem);
         if (!reading.IsScene) {
             PrintError(problem);
-            return ExitUsage;
+            exitCode = ExitUsage;
+            return std::nullopt;
         }
         PrintSceneWarnings(command.ScenePath, reading);
         texts = reading.Texts;
@@ -409,25 +470,29 @@ int RunExport(const CommandLine& command) {
         PrintError(QStringLiteral("warning: %1").arg(warning));
     if (!overridden) {
         PrintError(problem);
-        return ExitUsage;
+        exitCode = ExitUsage;
+        return std::nullopt;
     }
-    // Read as "Start" reads the panel. Every text came from a scene file or the options, which
-    // were read as numbers already, so only a fault of the program's own would stop it here.
+    texts = *overridden;
+    // Every text came from a scene file or the options, which were read as numbers already, so
+    // only a fault of the program's own would stop it here.
     SceneNumbers numbers;
     if (const std::optional<SceneFieldFailure> failure = ReadSceneNumbers(*overridden, numbers)) {
         PrintError(QString::fromStdString(WithFullStop(failure->Report)));
-        return ExitUsage;
+        exitCode = ExitUsage;
+        return std::nullopt;
     }
     if (command.Speed != 0)
         numbers.Speed = command.Speed;
+    return numbers;
+}
 
+// Makes the bytes and writes them to the command's output; the exit code.
+int WriteMade(const CommandLine& command, const std::function<QByteArray(RunFaultCause&)>& make) {
     QByteArray bytes;
     RunFaultCause cause;
     try {
-        bytes = FormatOfPath(command.OutputPath, {FileFormat::Gif, FileFormat::Png}) == FileFormat::Png
-                    ? MakeRunPng(numbers, command.Frame == 0 ? AnimationRun::Pictures : command.Frame,
-                                 nullptr, &cause)
-                    : MakeRunGif(numbers, {}, nullptr, &cause);
+        bytes = make(cause);
     } catch (const FloatFault& fault) {
         // The window's report in one line: the fault's text, then what to change in the scene.
         PrintError(QString::fromStdString(WithFullStop(cause.Message(fault.what()))));
@@ -442,4 +507,40 @@ int RunExport(const CommandLine& command) {
         return ExitFailure;
     }
     return ExitSuccess;
+}
+
+} // namespace
+
+bool NeedsGuiApplication(const CommandLine& command) {
+    return command.What == CommandLine::Worksheet ||
+           (command.What == CommandLine::Export &&
+            FormatOfPath(command.OutputPath, ExportFormats) == FileFormat::Pdf);
+}
+
+int RunExport(const CommandLine& command) {
+    Scene texts;
+    int exitCode = ExitSuccess;
+    const std::optional<SceneNumbers> numbers = CommandScene(command, texts, exitCode);
+    if (!numbers)
+        return exitCode;
+    const FileFormat format = FormatOfPath(command.OutputPath, ExportFormats);
+    const int picture = command.Frame == 0 ? AnimationRun::Pictures : command.Frame;
+    return WriteMade(command, [&](RunFaultCause& cause) {
+        if (format == FileFormat::Png)
+            return MakeRunPng(*numbers, picture, nullptr, &cause);
+        if (IsLineFormat(format))
+            return MakeRunLines(*numbers, picture, format, nullptr, &cause);
+        return MakeRunGif(*numbers, {}, nullptr, &cause);
+    });
+}
+
+int RunWorksheet(const CommandLine& command) {
+    Scene texts;
+    int exitCode = ExitSuccess;
+    const std::optional<SceneNumbers> numbers = CommandScene(command, texts, exitCode);
+    if (!numbers)
+        return exitCode;
+    return WriteMade(command, [&](RunFaultCause& cause) {
+        return MakeWorksheetPdf(texts, *numbers, command.Frames, PaperOfLocale(), &cause);
+    });
 }

@@ -9,15 +9,18 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 struct CommandLine {
-    enum Request { OpenWindows, Export, ShowHelp, ShowVersion, Refuse, PrintLink, Describe };
+    enum Request { OpenWindows, Export, Worksheet, ShowHelp, ShowVersion, Refuse, PrintLink, Describe };
     Request What = OpenWindows;
     QString ScenePath;  // empty: the panel's initial scene
-    QString OutputPath; // for Export: ends in .gif or .png, or names a pipe or device (PNG)
+    QString OutputPath; // for Export: ends in .gif, .png, .svg or .pdf, or names a pipe or device
+                        // (PNG); for Worksheet: ends in .pdf
     int Speed = 0;      // 1 to 10, or 0 for the scene's own speed
-    int Frame = 0;      // for a PNG: picture 1 to 334, or 0 for the picture kept after the run
-    QString Text;       // the help or version text, or what is wrong with the command line
+    int Frame = 0;      // for a PNG, SVG or PDF: picture 1 to 334, or 0 for the picture kept after the run
+    std::vector<int> Frames; // for Worksheet: the pictures it shows
+    QString Text;            // the help or version text, or what is wrong with the command line
     // The projection's overrides, each unset when not given; the eye and the normal as typed.
     std::optional<ProjectionChoice> Projection;
     std::optional<std::array<std::string, 3>> Eye;
@@ -46,6 +49,13 @@ int PrintToStandardOutput(const std::string& text);
 // Prints the page's address fragment for the scene file, with the command line's speed and
 // projection over its own, on one line of standard output; returns the exit code.
 int RunPrintLink(const CommandLine& command);
+
+// Whether the request writes a PDF, which needs a GUI application for its fonts (on the
+// "offscreen" platform, so still without any display).
+bool NeedsGuiApplication(const CommandLine& command);
+
+// Writes the worksheet the request asks for without any window; the exit code, as RunExport.
+int RunWorksheet(const CommandLine& command);
 
 // Runs an export request without any window and returns its exit code; errors go to standard
 // error, one line each.

@@ -6,6 +6,7 @@
 
 #include "Color.h"
 #include "Raster.h"
+#include "SegmentLog.h"
 
 #include <cstdint>
 
@@ -16,7 +17,8 @@ enum class PenMode {
 
 class Canvas {
 public:
-    explicit Canvas(Raster& raster) : raster_(raster) {}
+    // With a log, every line drawn in NOT-XOR mode is written into it as well.
+    explicit Canvas(Raster& raster, SegmentLog* log = nullptr) : raster_(raster), log_(log) {}
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
@@ -39,6 +41,7 @@ public:
 
 private:
     Raster& raster_;
+    SegmentLog* log_;
     uint32_t penColor_ = 0;
     PenMode penMode_ = PenMode::Copy;
     int32_t penX_ = 0;

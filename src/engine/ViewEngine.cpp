@@ -10,9 +10,11 @@
 void ViewEngine::SetImageSize(int32_t width, int32_t height) {
     // The new raster comes marked changed, which asks the window for a repaint.
     raster_.Reset(width, height);
+    drawn_.Clear();
 }
 
 void ViewEngine::FillImage(uint8_t red, uint8_t green, uint8_t blue) {
+    drawn_.Clear();
     const int32_t width = raster_.Width();
     const int32_t height = raster_.Height();
     if (width == 0 || height == 0)
@@ -220,6 +222,7 @@ void ViewEngine::CopyFrom(const ViewEngine& other) {
     CurvePoints = other.CurvePoints;
     CurveImages = other.CurveImages;
     raster_ = other.raster_;
+    drawn_ = other.drawn_;
     raster_.MarkChanged({0, 0, raster_.Width(), raster_.Height()});
     canvas_.SetPenColor(other.canvas_.PenColor());
     canvas_.SetPenMode(other.canvas_.Mode());

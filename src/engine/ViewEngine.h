@@ -79,7 +79,7 @@ public:
     // the drawing plane would be drawn mirrored through the eye, so it is the fault BehindEye,
     // raised after the projection's own faults and before Q is written.
     void CentralProjectInSight(const TPoint3D& P, TPoint3D& Q) const;
-    void SphereProject(const TPoint3D& P, TPoint3D& Q) const;  // Q.W is left as it was
+    void SphereProject(const TPoint3D& P, TPoint3D& Q) const; // Q.W is left as it was
 
     // Draws from P to Q (end pixel left out) through the projection ProjectionKind selects.
     void DrawSegment(const TPoint3D& P, const TPoint3D& Q, uint8_t red, uint8_t green, uint8_t blue);
@@ -94,6 +94,9 @@ public:
     const Raster& Image() const { return raster_; }
     Canvas& Pen() { return canvas_; }
     const Canvas& Pen() const { return canvas_; }
+    // The segments drawn in NOT-XOR mode since the raster was last filled, those drawn twice the
+    // same way taken out: the picture as lines, when the fill was white.
+    const SegmentLog& Drawn() const { return drawn_; }
 
 private:
     // The central projection's factor t along the line from the eye through the point, stored;
@@ -101,5 +104,6 @@ private:
     double CentralFactor(const TPoint3D& point, bool& behind) const;
 
     Raster raster_;
-    Canvas canvas_{raster_};
+    SegmentLog drawn_;
+    Canvas canvas_{raster_, &drawn_};
 };

@@ -28,6 +28,10 @@ const char* FormatEnding(FileFormat format) {
         return "bmp";
     case FileFormat::Ppm:
         return "ppm";
+    case FileFormat::Svg:
+        return "svg";
+    case FileFormat::Pdf:
+        return "pdf";
     case FileFormat::None:
         break;
     }

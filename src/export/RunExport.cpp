@@ -3,9 +3,13 @@
 
 #include "RunExport.h"
 
+#include "PicturePdf.h"
+#include "PictureRun.h"
 #include "PictureSequence.h"
+#include "PictureSvg.h"
 #include "Raster.h"
 #include "RunFaultCause.h"
+#include "ViewEngine.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -42,6 +46,22 @@ QByteArray MakeRunPng(const SceneNumbers& scene, int picture, RunStage* stage, R
     } catch (const PictureTaken&) {
     }
     return PngOf(image);
+}
+
+QByteArray MakeRunLines(const SceneNumbers& scene, int picture, FileFormat format, RunStage* stage,
+                        RunFaultCause* cause) {
+    assert(picture >= 1 && picture <= AnimationRun::Pictures);
+    ViewEngine view;
+    RunToPicture(scene, picture, view, stage, cause);
+    return LinesFileOf(view, format, false);
+}
+
+QByteArray LinesFileOf(const ViewEngine& view, FileFormat format, bool axisNames) {
+    assert(IsLineFormat(format));
+    if (format == FileFormat::Pdf)
+        return PicturePdf(view, axisNames);
+    const std::string svg = PictureSvg(view, axisNames);
+    return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
 }
 
 QByteArray PngOf(const QImage& picture) {

@@ -219,6 +219,9 @@ std::vector<Command> MakeTable() {
         Row("CopyPicture", view, Faces::Both, Kind::Entry, {}, 1, "&Copy picture", {"Ctrl+C", "Ctrl+Ins"}));
     rows.push_back(Row("SavePicture", view, Faces::Both, Kind::Entry, {}, 1, "&Save picture…", {"Ctrl+S"}));
     rows.push_back(Row("ExportAnimation", view, Faces::Both, Kind::Entry, {}, 1, "&Export animation…", {}));
+    // The desktop's Save picture… takes .svg and .pdf by their names; the page downloads each kind.
+    rows.push_back(Row("SavePictureSvg", view, Faces::Page, Kind::Entry, {}, 1, "Save picture as S&VG", {}));
+    rows.push_back(Row("PrintWorksheet", view, Faces::Both, Kind::Entry, {}, 1, "Print &worksheet…", {}));
     // The page has no panel menu on a phone's narrow screen in sight: the scene's files are here too.
     rows.push_back(Row("OpenScene", view, Faces::Page, Kind::Entry, {}, 2, "&Open scene…", {"Ctrl+O"}));
     rows.push_back(Row("SaveScene", view, Faces::Page, Kind::Entry, {}, 2, "S&ave scene", {"Ctrl+Shift+S"}));

@@ -236,6 +236,21 @@ ProgramModel::FileResult ProgramModel::ExportAnimation(const Scene& typed) {
     }
 }
 
+ProgramModel::WorksheetResult ProgramModel::Worksheet(const Scene& typed, const std::vector<int>& pictures,
+                                                      Paper paper) const {
+    SceneNumbers numbers;
+    if (const auto failure = Read(typed, numbers))
+        return {false, WithFullStop(failure->Report), failure->Field, {}};
+    Scene scene = typed;
+    scene.Projection = projection_.Current();
+    RunFaultCause cause;
+    try {
+        return {true, {}, -1, LayOutWorksheet(scene, WorksheetPicturesOf(numbers, pictures, &cause), paper)};
+    } catch (const FloatFault& fault) {
+        return {false, WithFullStop(cause.Message(fault.what())), cause.Field, {}};
+    }
+}
+
 ProjectionForm::Outcome ProgramModel::ChooseProjection(ProjectionChoice kind,
                                                        const ProjectionForm::Texts& texts) {
     ProjectionForm::Outcome outcome = ProjectionForm(kind).Read(texts);

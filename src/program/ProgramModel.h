@@ -8,6 +8,7 @@
 #include "AxisDrag.h"
 #include "AxisNames.h"
 #include "DescriptionThrottle.h"
+#include "PictureSvg.h"
 #include "ProgramConstants.h"
 #include "ProjectionForm.h"
 #include "ProjectionState.h"
@@ -17,6 +18,7 @@
 #include "SceneFile.h"
 #include "SceneRunHost.h"
 #include "ViewEngine.h"
+#include "Worksheet.h"
 
 #include <cstdint>
 #include <memory>
@@ -162,6 +164,18 @@ public:
     FieldTextHistory::Step RedoFieldTexts(const Scene& present);
     ViewEngine& View() { return view_; }
     std::optional<std::array<AxisNamePlace, 3>> AxisNames() const { return AxisNamePlaces(view_); }
+
+    // The picture shown now as lines, with the axes' names when the page shows them.
+    std::string SvgOfPicture(bool axisNames) const { return PictureSvg(view_, axisNames); }
+    // The worksheet of the typed scene at the pictures, laid out for the paper; a field that holds
+    // no number, or a fault of the run, is said as "Start" says it.
+    struct WorksheetResult {
+        bool Made = false;
+        std::string Message;
+        int Field = -1;
+        WorksheetPage Page;
+    };
+    WorksheetResult Worksheet(const Scene& typed, const std::vector<int>& pictures, Paper paper) const;
 
 private:
     // A run's scene, read once when it started; the stack, not the host, waits for the ticks.

@@ -428,6 +428,88 @@ val AxisNames(WebProgram& program) {
     return array;
 }
 
+// The picture as lines, and the worksheet's page for the page's print view.
+std::string PictureSvgOf(WebProgram& program, bool axisNames) {
+    return program.SvgOfPicture(axisNames);
+}
+
+val Box(const WorksheetBox& box) {
+    val object = val::object();
+    object.set("x", box.X);
+    object.set("y", box.Y);
+    object.set("width", box.Width);
+    object.set("height", box.Height);
+    return object;
+}
+
+val WorksheetPageOf(const WorksheetPage& page) {
+    val object = val::object();
+    object.set("width", page.Width);
+    object.set("height", page.Height);
+    object.set("lineWidth", page.LineWidth);
+    object.set("note", Box(page.NoteLine));
+    val texts = val::array();
+    for (const WorksheetText& text : page.Texts) {
+        val item = Box(text.Box);
+        item.set("text", text.Text);
+        item.set("points", text.Points);
+        item.set("bold", text.Bold);
+        item.set("centre", text.Align == WorksheetText::Centre);
+        texts.call<void>("push", item);
+    }
+    object.set("texts", texts);
+    val frames = val::array();
+    for (const WorksheetBox& frame : page.Frames)
+        frames.call<void>("push", Box(frame));
+    object.set("frames", frames);
+    val lines = val::array();
+    for (const WorksheetLine& line : page.Lines) {
+        val item = val::object();
+        item.set("x1", line.X1);
+        item.set("y1", line.Y1);
+        item.set("x2", line.X2);
+        item.set("y2", line.Y2);
+        item.set("color", ColorText(line.Colour));
+        lines.call<void>("push", item);
+    }
+    object.set("lines", lines);
+    return object;
+}
+
+// The worksheet of the typed scene at the typed pictures, on the paper of the browser's region.
+val WorksheetOf(WebProgram& program, const val& texts, int speed, const std::string& pictures,
+                const std::string& region) {
+    val object = val::object();
+    const std::optional<std::vector<int>> chosen = ReadWorksheetPictures(pictures);
+    if (!chosen) {
+        object.set("ok", false);
+        object.set("message", WithFullStop(WorksheetPicturesRefusal(pictures)));
+        object.set("field", -1);
+        return object;
+    }
+    const WebProgram::WorksheetResult result =
+        program.Worksheet(TypedScene(texts, speed), *chosen, PaperOfRegion(region));
+    object.set("ok", result.Made);
+    object.set("message", result.Message);
+    object.set("field", result.Field);
+    object.set("pictures", WorksheetPicturesText(*chosen));
+    if (result.Made)
+        object.set("page", WorksheetPageOf(result.Page));
+    return object;
+}
+
+std::string WorksheetItemText() {
+    return WorksheetItem;
+}
+
+std::string WorksheetPicturesKey() {
+    return WorksheetPicturesSetting;
+}
+
+std::string WorksheetPicturesAtFirst() {
+    return WorksheetPicturesText(WorksheetFirstPictures);
+}
+
 val HelpParagraphList() {
     val array = val::array();
     for (const std::string& paragraph : HelpParagraphs())
@@ -495,6 +577,12 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("moveAxisEndBy", &MoveAxisEndBy)
         .function("endAxisDrag", &EndAxisDrag)
         .function("axisNames", &AxisNames)
+        .function("pictureSvg", &PictureSvgOf)
+        .function("worksheet", &WorksheetOf)
+        .class_function("worksheetItem", &WorksheetItemText)
+        .class_function("worksheetSetting", &WorksheetPicturesKey)
+        .class_function("worksheetPicturesAtFirst", &WorksheetPicturesAtFirst)
+        .class_function("worksheetPrompt", &WorksheetPicturesPrompt)
         .class_function("helpParagraphs", &HelpParagraphList)
         .class_function("helpTitle", &HelpCaption)
         .class_function("axisNamesSetting", &AxisNamesKey)

@@ -563,6 +563,95 @@
       .catch((failure) => report(`The picture could not be saved: ${failure.message}`, -1));
   }
 
+  // ---- The picture as lines, and the worksheet ----
+
+  function savePictureSvg() {
+    if (program === null)
+      return;
+    offerDownload("vexlar.svg", new Blob([program.pictureSvg(axisNamesShown)], { type: "image/svg+xml" }));
+  }
+
+  function worksheetKey() {
+    return "vexlar." + module.WebProgram.worksheetSetting();
+  }
+
+  function rememberedWorksheetPictures() {
+    try {
+      return localStorage.getItem(worksheetKey()) || module.WebProgram.worksheetPicturesAtFirst();
+    } catch (failure) {
+      return module.WebProgram.worksheetPicturesAtFirst();
+    }
+  }
+
+  // The browser's region decides the paper, as the desktop's locale does.
+  function browserRegion() {
+    try {
+      return new Intl.Locale(navigator.language).maximize().region || "";
+    } catch (failure) {
+      return "";
+    }
+  }
+
+  // The page the program laid out, in millimetres, as one SVG drawing the size of the paper.
+  function drawWorksheet(page) {
+    const space = "http://www.w3.org/2000/svg";
+    const make = (name, attributes) => {
+      const element = document.createElementNS(space, name);
+      for (const [key, value] of Object.entries(attributes))
+        element.setAttribute(key, String(value));
+      return element;
+    };
+    const drawing = make("svg", { width: `${page.width}mm`, height: `${page.height}mm`,
+                                  viewBox: `0 0 ${page.width} ${page.height}` });
+    for (const frame of page.frames)
+      drawing.append(make("rect", { x: frame.x, y: frame.y, width: frame.width, height: frame.height,
+                                    fill: "none", stroke: "#a0a0a0", "stroke-width": 0.2 }));
+    for (const line of page.lines)
+      drawing.append(make("line", { x1: line.x1, y1: line.y1, x2: line.x2, y2: line.y2, stroke: line.color,
+                                    "stroke-width": page.lineWidth, "stroke-linecap": "square" }));
+    const millimetresAPoint = 25.4 / 72;
+    for (const text of page.texts) {
+      const size = text.points * millimetresAPoint;
+      const label = make("text", { x: text.centre ? text.x + text.width / 2 : text.x,
+                                   y: text.y + text.height / 2 + size / 3, "font-size": size,
+                                   "font-family": "DejaVu Sans, Arial, sans-serif",
+                                   "font-weight": text.bold ? "bold" : "normal",
+                                   "text-anchor": text.centre ? "middle" : "start" });
+      label.textContent = text.text;
+      drawing.append(label);
+    }
+    const view = byId("Worksheet");
+    view.replaceChildren(drawing);
+    // The paper's size for the browser's print dialog, in a style element of the page's own.
+    let paper = byId("WorksheetPaper");
+    if (!paper) {
+      paper = document.createElement("style");
+      paper.id = "WorksheetPaper";
+      document.head.append(paper);
+    }
+    paper.textContent = `@page { size: ${page.width}mm ${page.height}mm; margin: 0; }`;
+  }
+
+  function printWorksheet() {
+    if (program === null)
+      return;
+    const typed = window.prompt(module.WebProgram.worksheetPrompt(), rememberedWorksheetPictures());
+    if (typed === null)
+      return;
+    const result = program.worksheet(fieldTexts(), speed(), typed, browserRegion());
+    if (!result.ok) {
+      report(result.message, result.field);
+      return;
+    }
+    try {
+      localStorage.setItem(worksheetKey(), result.pictures);
+    } catch (failure) {
+      // Not kept: the next worksheet proposes the first pictures again.
+    }
+    drawWorksheet(result.page);
+    window.print();
+  }
+
   function exportAnimation() {
     if (program === null)
       return;
@@ -959,6 +1048,8 @@
   Object.assign(COMMAND_ACTIONS, {
     CopyPicture: copyPicture,
     SavePicture: savePicture,
+    SavePictureSvg: savePictureSvg,
+    PrintWorksheet: withCharacters(printWorksheet),
     ExportAnimation: withCharacters(exportAnimation),
     OpenScene: () => byId("SceneFile").click(),
     SaveScene: withCharacters(saveScene),

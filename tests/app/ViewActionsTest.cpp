@@ -8,6 +8,7 @@
 #include "AnimationRun.h"
 #include "CommandLine.h"
 #include "PanelScene.h"
+#include "PictureSvg.h"
 #include "SceneFileAccess.h"
 #include "ViewActions.h"
 
@@ -317,7 +318,8 @@ private slots:
         QCOMPARE(
             entries,
             (QStringList{QStringLiteral("CopyPicture\tCtrl+C"), QStringLiteral("SavePicture\tCtrl+S"),
-                         QStringLiteral("ExportAnimation\t"), QStringLiteral("\t"),
+                         QStringLiteral("ExportAnimation\t"), QStringLiteral("PrintWorksheet\t"),
+                         QStringLiteral("\t"),
                          QStringLiteral("CopyLink\t"), QStringLiteral("\t"), QStringLiteral("StartRun\tF5"),
                          QStringLiteral("FullScreen\tF11"), QStringLiteral("ShowControlPanel\tF9"),
                          QStringLiteral("AxisNames\t"), QStringLiteral("Help\tF1")}));
@@ -363,7 +365,7 @@ private slots:
         QCOMPARE(wrongBlocks, 0);
     }
 
-    // The file holds the format its name says: the picture as PNG, BMP or PPM, the run as GIF
+    // The file holds the format its name says: the picture as PNG, BMP, PPM, SVG or PDF, the run as GIF
     // or its last picture as PNG, as the command line writes them; another ending is refused
     // and writes nothing.
     void formatFollowsTheName_data() {
@@ -375,6 +377,8 @@ private slots:
         QTest::newRow("picture as PNG, in capitals") << false << "picture.PNG" << png;
         QTest::newRow("picture as BMP") << false << "picture.bmp" << QByteArray("BM");
         QTest::newRow("picture as PPM") << false << "picture.ppm" << QByteArray("P6");
+        QTest::newRow("picture as SVG") << false << "picture.svg" << QByteArray("<?xml");
+        QTest::newRow("picture as PDF") << false << "picture.pdf" << QByteArray("%PDF-");
         QTest::newRow("picture as JPEG") << false << "picture.jpg" << QByteArray();
         QTest::newRow("picture without an ending") << false << "picture" << QByteArray();
         QTest::newRow("animation as GIF") << true << "run.gif" << QByteArray("GIF89a");
@@ -398,13 +402,13 @@ private slots:
         if (signature.isEmpty()) {
             QCOMPARE(catcher.Reports.size(), std::size_t{1});
             const QString said = catcher.Reports.front().Text;
-            QVERIFY2(said.startsWith(exporting
-                                         ? QStringLiteral("Export animation writes .gif or .png files; «%1» "
-                                                          "ends in neither")
-                                               .arg(path)
-                                         : QStringLiteral("Save picture writes .png, .bmp or .ppm files; "
-                                                          "«%1» ends in none of them")
-                                               .arg(path)),
+            QVERIFY2(said.startsWith(
+                         exporting ? QStringLiteral("Export animation writes .gif or .png files; «%1» "
+                                                    "ends in neither")
+                                         .arg(path)
+                                   : QStringLiteral("Save picture writes .png, .bmp, .ppm, .svg or .pdf "
+                                                    "files; «%1» ends in none of them")
+                                         .arg(path)),
                      qPrintable(said));
             QVERIFY(QDir(folder.path()).isEmpty());
             return;
@@ -416,6 +420,13 @@ private slots:
             QVERIFY(bytes == CommandLineExport(folder).second);
             return;
         }
+        // The lines of the picture the window shows, as the program writes them.
+        if (signature == "<?xml") {
+            QCOMPARE(bytes, QByteArray::fromStdString(PictureSvg(*Draw3D, false)));
+            return;
+        }
+        if (signature == "%PDF-")
+            return;
         // Every pixel as the window shows it after the run: the last picture of the run.
         QVERIFY(QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32) ==
                 ImageOf(ExpectedPicture().Axes().WithBox(InitialCube()).Picture()));
@@ -459,7 +470,9 @@ private slots:
                                           QStringLiteral("PNG pictures, the run's last (*.png)")})
                            : QStringList({QStringLiteral("PNG pictures (*.png)"),
                                           QStringLiteral("BMP pictures (*.bmp)"),
-                                          QStringLiteral("PPM pictures (*.ppm)")}));
+                                          QStringLiteral("PPM pictures (*.ppm)"),
+                                          QStringLiteral("SVG drawings, the picture as lines (*.svg)"),
+                                          QStringLiteral("PDF pages, the picture as lines (*.pdf)")}));
         // The user steps down the list of file types with the keyboard.
         auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         QVERIFY(types != nullptr);

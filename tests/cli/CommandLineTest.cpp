@@ -139,9 +139,9 @@ private slots:
         const auto row = [](const char* name, const QStringList& arguments, int exitCode,
                             const QString& line) { QTest::newRow(name) << arguments << exitCode << line; };
         row("unknown ending", {"--export", "old.bmp"}, Usage,
-            "vexlar: --export writes .gif or .png files; «old.bmp» ends in neither");
+            "vexlar: --export writes .gif, .png, .svg or .pdf files; «old.bmp» ends in none of them");
         row("no ending", {"--export", "run"}, Usage,
-            "vexlar: --export writes .gif or .png files; «run» ends in neither");
+            "vexlar: --export writes .gif, .png, .svg or .pdf files; «run» ends in none of them");
         row("unknown option", {"--colour", "red"}, Usage, "vexlar: Unknown option 'colour'.");
         row("speed 0", {"--export", "old.gif", "--speed", "0"}, Usage,
             "vexlar: --speed takes a whole number from 1 to 10, not «0»");
@@ -154,9 +154,9 @@ private slots:
         row("frame 335", {"--export", "old.png", "--frame", "335"}, Usage,
             "vexlar: --frame takes a picture from 1 to 334, not «335»");
         row("frame of a GIF", {"--export", "old.gif", "--frame", "3"}, Usage,
-            "vexlar: --frame picks one picture for a .png file; a .gif holds them all");
+            "vexlar: --frame picks one picture for a .png, .svg or .pdf file; a .gif holds them all");
         row("frame without export", {"--frame", "3"}, Usage,
-            "vexlar: --frame needs --export with a .png file");
+            "vexlar: --frame needs --export with a .png, .svg or .pdf file");
         row("two scene files", {"--scene", "cube.vexlar", "slow.vexlar"}, Usage,
             "vexlar: a scene file given twice, as --scene and as slow.vexlar");
         row("two --scene options", {"--scene", "cube.vexlar", "--scene", "slow.vexlar"}, Usage,

@@ -57,6 +57,28 @@ private slots:
         QCOMPARE(QString::fromStdString(place.Description()), description);
     }
 
+    // The printed pictures' captions: the phases' edges, where one phase is done and the next
+    // begins, and the steps between.
+    void captions_data() {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("set-up") << 1 << "Picture 1 of 334: the axes alone, before the shift";
+        QTest::newRow("first shift") << 2 << "Picture 2 of 334: the shift, step 1 of 33";
+        QTest::newRow("last shift") << 34 << "Picture 34 of 334: the shift done, the turn about x begins";
+        QTest::newRow("mid turn about x") << 120 << "Picture 120 of 334: the turn about x, step 86 of 100";
+        QTest::newRow("turn about x done")
+            << 134 << "Picture 134 of 334: the turn about x done, the turn about y begins";
+        QTest::newRow("turn about y done")
+            << 234 << "Picture 234 of 334: the turn about y done, the turn about z begins";
+        QTest::newRow("last frame") << 333 << "Picture 333 of 334: the turn about z, step 99 of 100";
+        QTest::newRow("kept") << 334 << "Picture 334 of 334: the run's end, the axes and the start box";
+    }
+    void captions() {
+        QFETCH(int, picture);
+        QFETCH(QString, caption);
+        QCOMPARE(QString::fromStdString(RunPlace::OfPicture(picture).Caption()), caption);
+    }
+
     // Where a fault stops a run, said of the picture it leaves: whole up to a frame's erase,
     // half drawn after it.
     void aFaultNamesThePictureItLeaves_data() {

@@ -24,6 +24,7 @@
 #include "RunFollower.h"
 #include "SceneLinkCopy.h"
 #include "ViewFullScreen.h"
+#include "WorksheetPrinting.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -50,7 +51,8 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     connect(save_, &QAction::triggered, this, [this] {
         ChooseFile(view_,
                    {tr("Save picture"),
-                    tr("PNG pictures (*.png);;BMP pictures (*.bmp);;PPM pictures (*.ppm)"),
+                    tr("PNG pictures (*.png);;BMP pictures (*.bmp);;PPM pictures (*.ppm);;"
+                       "SVG drawings, the picture as lines (*.svg);;PDF pages, the picture as lines (*.pdf)"),
                     QStringLiteral("png"), QStringLiteral("vexlar.png")},
                    [this](const QString& path) { SavePicture(path); });
     });
@@ -82,6 +84,7 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
         view_.addAction(action);
     AddContextMenuKeys(view_, CommandWindow::View);
     fullScreen_ = new ViewFullScreen(view_);
+    worksheet_ = new WorksheetPrinting(view_);
 
     // The run controls, with the keys a player uses: the picture's window takes no typing.
     runControls_ = new RunControlActions(view_, Control_Panel->Runs(), CommandWindow::View);
@@ -131,16 +134,22 @@ void ViewActions::CopyPicture() {
 
 void ViewActions::SavePicture(const QString& path) {
     Control_Panel->ReportFailuresOf(view_, [this, &path] {
-        // Only formats that keep every pixel, and only into a file whose name says which; a pipe
-        // or a device gets the PNG, as from the command line.
-        const FileFormat format = FormatOfPath(path, {FileFormat::Png, FileFormat::Bmp, FileFormat::Ppm});
+        // Only formats that keep every pixel, or every line, and only into a file whose name says
+        // which; a pipe or a device gets the PNG, as from the command line.
+        const FileFormat format = FormatOfPath(
+            path, {FileFormat::Png, FileFormat::Bmp, FileFormat::Ppm, FileFormat::Svg, FileFormat::Pdf});
         if (format == FileFormat::None) {
-            ReportFailure(tr("Save picture writes .png, .bmp or .ppm files; %1 ends in none of them")
-                              .arg(QuotedPath(path)));
+            ReportFailure(
+                tr("Save picture writes .png, .bmp, .ppm, .svg or .pdf files; %1 ends in none of them")
+                    .arg(QuotedPath(path)));
             return;
         }
-        const QString problem =
-            WriteWholeFile(path, PictureFileOf(view_.Image->Picture(), FormatEnding(format)));
+        // The lines carry the axes' names as the view shows them; the pixels never do.
+        const AxisHandles* axes = AxisHandles::Of(view_);
+        const QByteArray bytes = IsLineFormat(format)
+                                     ? LinesFileOf(view_, format, axes != nullptr && axes->NamesShown())
+                                     : PictureFileOf(view_.Image->Picture(), FormatEnding(format));
+        const QString problem = WriteWholeFile(path, bytes);
         if (!problem.isEmpty())
             ReportFailure(problem);
     });

@@ -12,6 +12,7 @@ class QMenu;
 class RunControlActions;
 class TDraw3D;
 class ViewFullScreen;
+class WorksheetPrinting;
 
 class ViewActions : public QObject {
     Q_OBJECT
@@ -50,6 +51,7 @@ private:
     RunControlActions* runControls_ = nullptr;
     QAction* showPanel_ = nullptr;
     ViewFullScreen* fullScreen_ = nullptr;
+    WorksheetPrinting* worksheet_ = nullptr;
     int progressDelay_ = 250; // an export takes about a tenth of a second; no flash for it
     bool exporting_ = false;
 };

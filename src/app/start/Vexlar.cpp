@@ -50,8 +50,23 @@ int main(int argc, char* argv[]) {
     case CommandLine::Refuse:
         std::fprintf(stderr, "vexlar: %s\nTry 'vexlar --help' for the options.\n", qPrintable(command.Text));
         return ExitUsage;
-    case CommandLine::Export: {
-        // A core application only: no windowing plug-in is ever loaded on this path.
+    case CommandLine::Export:
+    case CommandLine::Worksheet: {
+        // A PDF's fonts need a GUI application, which gets the "offscreen" platform here: no
+        // display is ever opened on this path. Everything else takes a core application only.
+        if (NeedsGuiApplication(command)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Qt's note that a session without a runtime folder gets one in /tmp concerns windows,
+            // which this path never opens; a cron job or a build would only see noise.
+            static const QtMessageHandler qtHandler = qInstallMessageHandler(nullptr);
+            qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                    if (!message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+                        qtHandler(type, context, message);
+                });
+            QGuiApplication application(argc, argv);
+            return command.What == CommandLine::Worksheet ? RunWorksheet(command) : RunExport(command);
+        }
         QCoreApplication application(argc, argv);
         return RunExport(command);
     }

@@ -93,6 +93,22 @@ std::string RunPlace::Words() const {
     return Of(Picture) + ", " + PhaseWords(Phase) + ", " + Steps(*this);
 }
 
+std::string RunPlace::Caption() const {
+    static const char* const phases[] = {"", "the shift", "the turn about x", "the turn about y",
+                                         "the turn about z"};
+    const std::string of =
+        "Picture " + std::to_string(Picture) + " of " + std::to_string(AnimationRun::Pictures);
+    if (Ended)
+        return of + ": the run's end, the axes and the start box";
+    if (Phase == 0)
+        return of + ": the axes alone, before " + phases[1];
+    // A phase's last picture is also where the next one begins; the turn about z has no last
+    // picture of its own, since the run's end follows its step 99.
+    if (StepInPhase == FramesOfPhase(Phase))
+        return of + ": " + phases[Phase] + " done, " + phases[Phase + 1] + " begins";
+    return of + ": " + phases[Phase] + ", " + Steps(*this);
+}
+
 std::string RunPlace::FaultDescription(const RunStage& stage) {
     static const std::string stopped = "Run stopped by a fault";
     switch (stage.Now) {

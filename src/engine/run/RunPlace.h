@@ -32,6 +32,10 @@ struct RunPlace {
     // 334, axes alone", "picture 334 of 334, the run's end".
     std::string Words() const;
 
+    // A caption for the printed picture: "Picture 34 of 334: the shift done, the turn about x
+    // begins", "Picture 60 of 334: the turn about x, step 26 of 100".
+    std::string Caption() const;
+
     // What the picture shows when a run stopped on a fault at stage, in the same words:
     // "Run stopped by a fault at picture 120 of 334, turning about the x axis, step 86 of 100".
     static std::string FaultDescription(const RunStage& stage);
