@@ -67,20 +67,21 @@ void RedoInView() {
     KeyInView(Qt::ControlModifier | Qt::ShiftModifier);
 }
 
-// An entry of the panel's menu, chosen; the menu then closes as after a click.
-void Choose(const QString& submenu, const QString& entry) {
-    PanelEntry(submenu, entry)->trigger();
+// An entry of the panel's menu, named by its identifier in the table of commands, chosen; the
+// menu then closes as after a click.
+void Choose(const QString& id) {
+    PanelEntry(id)->trigger();
     while (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
 }
 
 void ChooseIsometric() {
-    Choose(QStringLiteral("Standard &views"), QStringLiteral("Isometric"));
+    Choose(QStringLiteral("StandardView0"));
 }
 
 void ChooseProjection(ProjectionChoice kind) {
     if (kind == ProjectionChoice::Parallel) {
-        Choose(QStringLiteral("&Projection"), QStringLiteral("&Parallel"));
+        Choose(QStringLiteral("ProjectionParallel"));
         return;
     }
     // The dialog's own example, taken as it opens.

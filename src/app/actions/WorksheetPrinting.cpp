@@ -2,6 +2,7 @@
 
 #include "WorksheetPrinting.h"
 
+#include "CommandActions.h"
 #include "ControlPanel.h"
 #include "FailureReport.h"
 #include "FileWriting.h"
