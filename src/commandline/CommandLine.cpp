@@ -229,8 +229,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
 
     // Each option once: a second value would otherwise be dropped without a word.
-    for (const QCommandLineOption* option :
-         {&scene, &output, &speed, &frame, &projection, &eye, &normal, &link, &describe, &worksheet, &frames}) {
+    for (const QCommandLineOption* option : {&scene, &output, &speed, &frame, &projection, &eye, &normal,
+                                             &link, &describe, &worksheet, &frames}) {
         const qsizetype times = parser.values(*option).size();
         if (times > 1)
             return Refusal(QStringLiteral("--%1 is given %2 times; give it once")

@@ -276,8 +276,9 @@ std::vector<Command> MakeTable() {
     rows.push_back(Row("RedoFieldTexts", panel, Faces::Both, Kind::Entry, "StandardViews", 2, "&Redo",
                        {"Ctrl+Shift+Z", "Ctrl+Y"}, "In i', j' or k': redo what the undo took back",
                        &RedoRule));
-    rows.push_back(Row("MakeOrthogonal", panel, Faces::Both, Kind::Entry, {}, 1, ProjectionMenu::MakeOrthogonal, {},
-                       "Make the parallel view orthogonal, seen from the same direction", &MakeOrthogonalRule));
+    rows.push_back(
+        Row("MakeOrthogonal", panel, Faces::Both, Kind::Entry, {}, 1, ProjectionMenu::MakeOrthogonal, {},
+            "Make the parallel view orthogonal, seen from the same direction", &MakeOrthogonalRule));
     rows.push_back(Row("MakeOrthogonalNote", panel, Faces::Both, Kind::Line, {}, 1, "", {}, {},
                        &MakeOrthogonalNoteLine));
     rows.push_back(Row("OpenScene", panel, Faces::Both, Kind::Entry, {}, 2, "&Open scene…", {"Ctrl+O"}));

@@ -7,6 +7,7 @@
 #include "PictureRun.h"
 #include "QuotedText.h"
 #include "RunPlace.h"
+#include "ViewAnalysis.h"
 #include "ViewEngine.h"
 
 #include <algorithm>
@@ -109,8 +110,8 @@ std::vector<WorksheetPicture> WorksheetPicturesOf(const SceneNumbers& scene, con
     return drawn;
 }
 
-WorksheetPage LayOutWorksheet(const Scene& scene, const std::vector<WorksheetPicture>& pictures, Paper paper,
-                              const std::string& note) {
+WorksheetPage LayOutWorksheet(const Scene& scene, const std::vector<WorksheetPicture>& pictures,
+                              Paper paper) {
     WorksheetPage page;
     page.Width = paper == Paper::A4 ? 210.0 : 215.9;
     page.Height = paper == Paper::A4 ? 297.0 : 279.4;
@@ -183,6 +184,9 @@ WorksheetPage LayOutWorksheet(const Scene& scene, const std::vector<WorksheetPic
                                                                      : scene.Projection.Description(),
                  false);
     page.NoteLine = {Margin, tableTop + TableRows * TableRowHeight + 1.0, innerWidth, TableRowHeight};
+    // The table names another projection already; the parallel one is said as the strip says it.
+    const std::string note =
+        scene.Projection.Kind == ProjectionChoice::Parallel ? ViewLine(scene) : std::string();
     if (!note.empty())
         page.Texts.push_back({page.NoteLine, note, 9.0, false, WorksheetText::Left});
     return page;

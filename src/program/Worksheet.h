@@ -82,7 +82,6 @@ struct WorksheetPicture {
 std::vector<WorksheetPicture> WorksheetPicturesOf(const SceneNumbers& scene, const std::vector<int>& pictures,
                                                   RunFaultCause* cause = nullptr);
 
-// The page for the scene as typed, its pictures in the order given, and, when not empty, a line
-// of text in the note line.
-WorksheetPage LayOutWorksheet(const Scene& scene, const std::vector<WorksheetPicture>& pictures, Paper paper,
-                              const std::string& note = {});
+// The page for the scene as typed, its pictures in the order given, and under the parallel
+// projection what the view is in the note line, as the panel's strip says it.
+WorksheetPage LayOutWorksheet(const Scene& scene, const std::vector<WorksheetPicture>& pictures, Paper paper);

@@ -355,14 +355,14 @@ private slots:
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         const QStringList entries = EntriesOf(menu);
-        // The projection's submenus, then the scene's entries and the help, last. In an edit box's
-        // menu P is Paste's, so the projections take another letter.
+        // The projection's submenus and Make orthogonal, then the scene's entries and the help, last.
+        // In an edit box's menu P is Paste's, so the projections take another letter.
         const QString projection = editing ? QStringLiteral("Pro&jection") : QStringLiteral("&Projection");
-        QVERIFY2(entries.mid(entries.size() - 5) ==
+        QVERIFY2(entries.mid(entries.size() - 6) ==
                          QStringList({projection, QStringLiteral("Standard &views"),
-                                      QStringLiteral("&Open scene…"), QStringLiteral("Save scene &as…"),
-                                      QStringLiteral("&Help")}) &&
-                     (entries.size() > 5) == editing,
+                                      QStringLiteral("&Make orthogonal"), QStringLiteral("&Open scene…"),
+                                      QStringLiteral("Save scene &as…"), QStringLiteral("&Help")}) &&
+                     (entries.size() > 6) == editing,
                  qPrintable(entries.join(QStringLiteral(", "))));
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions[actions.size() - 3]->shortcut(), QKeySequence(QKeySequence::Open));

@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "FailureReport.h"
+#include "PanelProjection.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -159,7 +160,9 @@ private slots:
         int controls = 0;
         for (QWidget* child : Control_Panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             controls += !child->isWindow();
-        QCOMPARE(controls, int(std::size(PanelControls)));
+        // Besides the form's controls, the strip below the box's corners that says what the view is.
+        QCOMPARE(controls, int(std::size(PanelControls)) + 1);
+        QVERIFY(ProjectionOf(*Control_Panel).Line() != nullptr);
     }
 
     void tabOrderFollowsTheDesignAndStartHasTheFocus() {

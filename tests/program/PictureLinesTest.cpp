@@ -124,6 +124,13 @@ private slots:
                 QVERIFY(text.Box.Y + text.Box.Height <= page.Height - 10.0);
             QVERIFY(page.NoteLine.Y + page.NoteLine.Height <= page.Height - 10.0);
             QVERIFY(page.NoteLine.Y > page.Frames.back().Y + page.Frames.back().Height);
+            // Under the table, what the view is, as the panel's strip says it.
+            const auto note =
+                std::find_if(page.Texts.begin(), page.Texts.end(),
+                             [&](const WorksheetText& text) { return text.Box.Y == page.NoteLine.Y; });
+            QVERIFY(note != page.Texts.end());
+            QCOMPARE(note->Text, std::string("Oblique, rays at 60.5° to the plane; x : y : z = 0.57 : 1 : 1; "
+                                             "seen from (1, 0.4, 0.4)"));
         }
         QCOMPARE(ReadWorksheetPictures(" 1, 34,334"), std::optional<std::vector<int>>({1, 34, 334}));
         for (const char* refused : {"", "0", "335", "1,,2", "1;2", "1,2,3,4,5,6,7", "12a"})
