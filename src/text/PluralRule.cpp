@@ -299,7 +299,7 @@ std::optional<unsigned long> PluralRule::Evaluate(int index, unsigned long count
     case Node::Multiply:
         return a * b;
     case Node::Divide:
-        return b == 0 ? std::nullopt : std::optional<unsigned long>(a % b);
+        return b == 0 ? std::nullopt : std::optional<unsigned long>(a / b);
     case Node::Remainder:
         return b == 0 ? std::nullopt : std::optional<unsigned long>(a % b);
     case Node::Add:
