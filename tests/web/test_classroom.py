@@ -160,6 +160,6 @@ class BuildNamesTest(PageTestCase):
 
     def test_the_projection_dialogs_boxes_are_named_by_their_row(self):
         page = self.load()
-        page.panel_menu_entry("Central…").click()
+        page.panel_menu_entry("ProjectionCentral").click()
         names = [page.element(f"Projection{field}").accessible_name for field in range(34, 40)]
         self.assertEqual(names, ["eye, x", "eye, y", "eye, z", "normal, x", "normal, y", "normal, z"])

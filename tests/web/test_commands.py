@@ -29,8 +29,8 @@ class CommandTest(PageTestCase):
         page.open_menu()
         self.assertEqual(
             shown(page, "ViewMenu"),
-            ["CopyPicture", "SavePicture", "ExportAnimation", "OpenScene", "SaveScene", "CopyLink", "StartRun",
-             "FullScreen", "AxisNames", "Help"],
+            ["CopyPicture", "SavePicture", "ExportAnimation", "SavePictureSvg", "PrintWorksheet", "OpenScene",
+             "SaveScene", "CopyLink", "StartRun", "FullScreen", "AxisNames", "Help"],
         )
         start = page.element("StartRun")
         self.assertEqual(start.get_attribute("data-shortcut"), "F5")
@@ -43,8 +43,8 @@ class CommandTest(PageTestCase):
         self.assertEqual(
             shown(page, "PanelMenu"),
             ["ProjectionParallel", "ProjectionCentral", "ProjectionSphere", "StandardView0", "StandardView1",
-             "StandardView2", "StandardView3", "StandardView4", "UndoFieldTexts", "RedoFieldTexts", "OpenScene",
-             "SaveScene", "Help"],
+             "StandardView2", "StandardView3", "StandardView4", "UndoFieldTexts", "RedoFieldTexts", "MakeOrthogonal",
+             "OpenScene", "SaveScene", "Help"],
         )
         ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
 

@@ -39,10 +39,10 @@ def keys_on_picture(page, *keys):
     chain.perform()
 
 
-def choose_projection(page, kind_text):
+def choose_projection(page, kind):
     """Parallel at once; Central… and Sphere… through their dialog, with its own example."""
-    page.panel_menu_entry(kind_text).click()
-    if kind_text != "Parallel":
+    page.panel_menu_entry(kind).click()
+    if kind != "ProjectionParallel":
         page.element("ProjectionOK").click()
 
 
@@ -70,16 +70,16 @@ class FollowTest(PageTestCase):
                 keys_on_picture(page, Keys.CONTROL, "z"),
                 keys_on_picture(page, Keys.CONTROL, Keys.SHIFT, "z"),
             ),
-            "a standard view": lambda page: page.panel_menu_entry("Isometric").click(),
+            "a standard view": lambda page: page.panel_menu_entry("StandardView0").click(),
             "a standard view undone": lambda page: (
-                page.panel_menu_entry("Isometric").click(),
+                page.panel_menu_entry("StandardView0").click(),
                 keys_on_picture(page, Keys.CONTROL, "z"),
             ),
-            "central": lambda page: choose_projection(page, "Central…"),
-            "sphere": lambda page: choose_projection(page, "Sphere…"),
+            "central": lambda page: choose_projection(page, "ProjectionCentral"),
+            "sphere": lambda page: choose_projection(page, "ProjectionSphere"),
             "parallel after central": lambda page: (
-                choose_projection(page, "Central…"),
-                choose_projection(page, "Parallel"),
+                choose_projection(page, "ProjectionCentral"),
+                choose_projection(page, "ProjectionParallel"),
             ),
             "a scene opened": opened,
             "back to the first address": back,
@@ -99,7 +99,7 @@ class FollowTest(PageTestCase):
 
     def test_a_standard_view_writes_the_address(self):
         page = self.load()
-        page.panel_menu_entry("Isometric").click()
+        page.panel_menu_entry("StandardView0").click()
         scene = self.panel_scene(page)
         self.assertEqual(page.driver.execute_script("return location.hash;"), self.desktop.link(scene))
 
@@ -121,7 +121,7 @@ class FollowTest(PageTestCase):
                 page = self.load()
                 page.type_scene(scenes.changed(scenes.INITIAL, typed))
                 shown = page.shown_pixels()
-                page.panel_menu_entry("Isometric").click()
+                page.panel_menu_entry("StandardView0").click()
                 self.assertEqual(page.field_text("EditI1"), "-0.8660254037844386")
                 self.assertSamePicture(page.shown_pixels(), shown, "the picture")
                 self.assertFalse(page.report_is_open(), "nothing is reported before Start")
@@ -131,5 +131,5 @@ class FollowTest(PageTestCase):
         page.start()
         page.tick(40)
         shown = page.shown_pixels()
-        page.panel_menu_entry("Isometric").click()
+        page.panel_menu_entry("StandardView0").click()
         self.assertSamePicture(page.shown_pixels(), shown, "the run's picture")
