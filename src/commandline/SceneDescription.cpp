@@ -30,31 +30,6 @@ const char* KindWord(ViewAnalysis::Kind kind) {
     return "degenerate";
 }
 
-const char* NameWord(ViewAnalysis::Name name) {
-    switch (name) {
-    case ViewAnalysis::Name::Isometric:
-        return "isometric";
-    case ViewAnalysis::Name::Dimetric:
-        return "dimetric";
-    case ViewAnalysis::Name::Trimetric:
-        return "trimetric";
-    case ViewAnalysis::Name::AlongAxis:
-        return "along an axis";
-    case ViewAnalysis::Name::Cavalier:
-        return "cavalier";
-    case ViewAnalysis::Name::Cabinet:
-        return "cabinet";
-    case ViewAnalysis::Name::Military:
-        return "military";
-    case ViewAnalysis::Name::Planometric:
-        return "planometric";
-    case ViewAnalysis::Name::PlaneParallel:
-    case ViewAnalysis::Name::None:
-        break;
-    }
-    return "";
-}
-
 } // namespace
 
 std::string SceneDescription(const Scene& scene) {
@@ -75,8 +50,8 @@ std::string SceneDescription(const Scene& scene) {
     // what they make of a parallel view is said there too.
     lines += "view: " + analysis->Sentence() + "\n";
     lines += std::string("kind: ") + KindWord(analysis->What()) + "\n";
-    if (*NameWord(analysis->Named()) != '\0')
-        lines += std::string("name: ") + NameWord(analysis->Named()) + "\n";
+    if (const std::string name = ViewAnalysis::NameWord(analysis->Named()); !name.empty())
+        lines += "name: " + name + "\n";
     static constexpr const char* planes[] = {"yz", "xz", "xy"};
     if (analysis->What() == ViewAnalysis::Kind::Oblique && analysis->Axis() >= 0)
         lines += std::string("plane parallel to the drawing plane: ") + planes[analysis->Axis()] + "\n";

@@ -300,6 +300,31 @@ std::string ViewAnalysis::Direction() const {
            DecimalText(kernel_[2] / largest, 2) + ")";
 }
 
+std::string ViewAnalysis::NameWord(Name name) {
+    switch (name) {
+    case Name::Isometric:
+        return "isometric";
+    case Name::Dimetric:
+        return "dimetric";
+    case Name::Trimetric:
+        return "trimetric";
+    case Name::AlongAxis:
+        return "along an axis";
+    case Name::Cavalier:
+        return "cavalier";
+    case Name::Cabinet:
+        return "cabinet";
+    case Name::Military:
+        return "military";
+    case Name::Planometric:
+        return "planometric";
+    case Name::PlaneParallel:
+    case Name::None:
+        break;
+    }
+    return "";
+}
+
 std::string ViewAnalysis::PlaneName() const {
     static constexpr const char* planes[] = {"yz plane", "xz plane", "xy plane"};
     assert(axis_ >= 0 && axis_ < 3);
@@ -308,33 +333,18 @@ std::string ViewAnalysis::PlaneName() const {
 
 namespace {
 
-const char* ClassicName(ViewAnalysis::Name name) {
-    switch (name) {
-    case ViewAnalysis::Name::Isometric:
-        return "isometric";
-    case ViewAnalysis::Name::Dimetric:
-        return "dimetric";
-    case ViewAnalysis::Name::Trimetric:
-        return "trimetric";
-    case ViewAnalysis::Name::Cavalier:
-        return "Cavalier";
-    case ViewAnalysis::Name::Cabinet:
-        return "Cabinet";
-    case ViewAnalysis::Name::Military:
-        return "Military";
-    case ViewAnalysis::Name::Planometric:
-        return "Planometric";
-    case ViewAnalysis::Name::None:
-    case ViewAnalysis::Name::AlongAxis:
-    case ViewAnalysis::Name::PlaneParallel:
-        break;
-    }
-    return "";
-}
-
 bool HasClassicObliqueName(ViewAnalysis::Name name) {
     return name == ViewAnalysis::Name::Cavalier || name == ViewAnalysis::Name::Cabinet ||
            name == ViewAnalysis::Name::Military || name == ViewAnalysis::Name::Planometric;
+}
+
+// The name as the line says it: an oblique view's opens the line ("Cavalier, …"), an orthogonal
+// one's follows "Orthogonal, ".
+std::string ClassicName(ViewAnalysis::Name name) {
+    std::string word = ViewAnalysis::NameWord(name);
+    if (HasClassicObliqueName(name))
+        word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return word;
 }
 
 } // namespace

@@ -50,6 +50,8 @@ public:
 
     Kind What() const { return kind_; }
     Name Named() const { return name_; }
+    // The name in lower case ("cavalier", "along an axis"); empty for a view without one.
+    static std::string NameWord(Name name);
     // The rank of M: 2 for every view that draws a box, less for a degenerate one.
     int Rank() const { return rank_; }
     // The axis normal to the coordinate plane that lies parallel to the drawing plane, for a
