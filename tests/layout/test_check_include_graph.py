@@ -25,7 +25,7 @@ class IncludeGraphTest(unittest.TestCase):
                 "engine/run/Run.h": '#include "Geometry.h"\n#include "NumberText.h"\n',
                 "engine/Geometry.h": "", "text/NumberText.h": "",
                 "text/NumberText.cpp": '#include "NumberText.h"\n#include "Arithmetic.h"\n',
-                "engine/Arithmetic.h": "",
+                "arithmetic/Arithmetic.h": "",
                 "app/windows/Panel.cpp": '#include "Panel.h"\n#include "Run.h"\n#include "ui_Panel.h"\n',
                 "app/windows/Panel.h": "#include <QWidget>\n",
             },
@@ -57,6 +57,8 @@ class IncludeGraphTest(unittest.TestCase):
         cases = [
             ("engine/Scene.cpp", '#include "Panel.h"\n', "app/Panel.h", "(engine) includes \"Panel.h\" (app)"),
             ("text/Quoted.cpp", '#include "Scene.h"\n', "engine/Scene.h", "(text) includes \"Scene.h\" (engine)"),
+            ("arithmetic/Extended.cpp", '#include "NumberText.h"\n', "text/NumberText.h",
+             "(arithmetic) includes \"NumberText.h\" (text)"),
             ("program/Table.cpp", '#include "FileWriting.h"\n', "export/FileWriting.h",
              "(program) includes \"FileWriting.h\" (export)"),
             ("export/Writer.cpp", '#include "Panel.h"\n', "app/Panel.h", "(export) includes \"Panel.h\" (app)"),
