@@ -2,12 +2,11 @@
 
 #include "PictureSequence.h"
 
+#include "PictureSize.h"
 #include "SceneRunHost.h"
 #include "ViewEngine.h"
 
 namespace {
-
-constexpr int PictureSize = 500; // the view window's raster
 
 class RecordingHost : public SceneRunHost {
 public:

@@ -1,11 +1,9 @@
 #pragma once
 // Numbers and words both faces show alike: the view's picture and the pacing timer's start.
 
-#include <string_view>
+#include "PictureSize.h"
 
-// The view's raster is a square of this many pixels a side, on the desktop, on the page and in
-// the exported pictures.
-inline constexpr int PictureSize = 500;
+#include <string_view>
 
 // The pacing timer ticks first after this many milliseconds; from its first tick on it follows
 // the speed bar.

@@ -5,6 +5,7 @@
 // page's print view each only draw what this says.
 
 #include "LinePieces.h"
+#include "PictureSize.h"
 #include "RunFaultCause.h"
 #include "Scene.h"
 
@@ -73,8 +74,8 @@ struct WorksheetPage {
 struct WorksheetPicture {
     int Picture = 1;
     std::vector<LinePiece> Pieces;
-    int32_t Width = 500;
-    int32_t Height = 500;
+    int32_t Width = PictureSize;
+    int32_t Height = PictureSize;
 };
 
 // The pictures of the scene's run, each drawn on an engine of its own. A fault before the last

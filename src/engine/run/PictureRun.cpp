@@ -4,13 +4,12 @@
 
 #include "AnimationRun.h"
 #include "SceneRunHost.h"
+#include "PictureSize.h"
 #include "ViewEngine.h"
 
 #include <cassert>
 
 namespace {
-
-constexpr int PictureSize = 500; // the view window's raster
 
 class PictureHost : public SceneRunHost {
 public:
