@@ -180,10 +180,6 @@ std::string FieldName(int field) {
     return field >= 0 && field < AllSceneFieldCount ? SceneFieldName(field) : std::string();
 }
 
-std::string Version() {
-    return VEXLAR_VERSION;
-}
-
 int MaxSceneBytes() {
     return static_cast<int>(MaxSceneFileSize);
 }
@@ -260,17 +256,6 @@ val ProjectionMenuTexts() {
     menu.set("standardViews", std::string(ProjectionMenu::StandardViews));
     menu.set("firstImageField", ProjectionState::FirstImageField);
     return menu;
-}
-
-val StandardViewNames(WebProgram& program) {
-    val names = val::array();
-    for (const StandardView& view : program.StandardViews())
-        names.call<void>("push", view.Name);
-    return names;
-}
-
-int CurrentProjection(WebProgram& program) {
-    return static_cast<int>(program.Projection().Kind);
 }
 
 // The dialog of a kind as it opens: its words, its rows and the texts in its six boxes.
@@ -498,10 +483,6 @@ val WorksheetOf(WebProgram& program, const val& texts, int speed, const std::str
     return object;
 }
 
-std::string WorksheetItemText() {
-    return WorksheetItem;
-}
-
 std::string WorksheetPicturesKey() {
     return WorksheetPicturesSetting;
 }
@@ -529,10 +510,6 @@ bool AxisNamesFirst() {
     return AxisNamesAtFirst;
 }
 
-int GrabDistance() {
-    return AxisDrag::GrabDistance;
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar) {
@@ -554,20 +531,16 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("openScene", &OpenScene)
         .function("saveScene", &SaveScene)
         .function("exportAnimation", &ExportAnimation)
-        .function("projectionLine", &WebProgram::ProjectionLine)
-        .function("projectionKind", &CurrentProjection)
         .function("projectionDialog", &ProjectionDialogOf)
         .function("chooseProjection", &ChooseProjection)
         .function("chooseParallel", &ChooseParallel)
         .function("handBackKind", &HandBackKind)
-        .function("standardViews", &StandardViewNames)
         .function("chooseStandardView", &ChooseStandardView)
         .function("undoFieldTexts", &UndoFieldTexts)
         .function("redoFieldTexts", &RedoFieldTexts)
         .function("canRedoFieldTexts", &CanRedoFieldTexts)
         .function("followScene", &FollowScene)
         .function("canUndoStandardView", &CanUndoStandardView)
-        .function("undoEntry", &WebProgram::UndoEntry)
         .class_function("projectionMenu", &ProjectionMenuTexts)
         .function("axisRefusal", &WebProgram::AxisRefusal)
         .function("axisEndNear", &AxisEndNear)
@@ -579,7 +552,6 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("axisNames", &AxisNames)
         .function("pictureSvg", &PictureSvgOf)
         .function("worksheet", &WorksheetOf)
-        .class_function("worksheetItem", &WorksheetItemText)
         .class_function("worksheetSetting", &WorksheetPicturesKey)
         .class_function("worksheetPicturesAtFirst", &WorksheetPicturesAtFirst)
         .class_function("worksheetPrompt", &WorksheetPicturesPrompt)
@@ -587,10 +559,8 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .class_function("helpTitle", &HelpCaption)
         .class_function("axisNamesSetting", &AxisNamesKey)
         .class_function("axisNamesAtFirst", &AxisNamesFirst)
-        .class_function("grabDistance", &GrabDistance)
         .class_function("fieldName", &FieldName)
         .class_function("newTimerInterval", &NewTimerInterval)
-        .class_function("version", &Version)
         .class_function("maxSceneFileSize", &MaxSceneBytes)
         .class_function("pictureScale", &PictureScaleIn);
 }
@@ -654,16 +624,11 @@ int FirstInterval() {
     return FirstTimerInterval;
 }
 
-int NarrowestSpacing() {
-    return NarrowestLetterSpacing;
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar_panel) {
     emscripten::function("speedWords", &SpeedWords);
     emscripten::function("firstTimerInterval", &FirstInterval);
     emscripten::function("projectionLineRect", &ProjectionLinePlace);
-    emscripten::function("narrowestLetterSpacing", &NarrowestSpacing);
     emscripten::function("withFullStop", &WithFullStop);
 }
