@@ -1,11 +1,13 @@
 // The program as the page's script sees it: plain objects, arrays and byte arrays in, the same
 // out, through embind.
 
+#include "AxisKeySteps.h"
 #include "CharacterTable.h"
 #include "HelpText.h"
 #include "NumberTextReport.h"
 #include "PanelTable.h"
 #include "PictureScale.h"
+#include "PictureSvg.h"
 #include "ProgramConstants.h"
 #include "ProgramModel.h"
 #include "ProjectionMenu.h"
@@ -413,6 +415,23 @@ val AxisNames(WebProgram& program) {
     return array;
 }
 
+// How the names beside the axis ends look over the picture, as the picture's SVG has them.
+val AxisNameLook() {
+    val look = val::object();
+    look.set("color", ColorText(AxisNameColor));
+    look.set("pixelSize", AxisNamePixelSize);
+    return look;
+}
+
+// How far an arrow key moves a held axis end, with Shift held or not.
+int AxisEndKeyStep(bool shift) {
+    return shift ? AxisShiftKeyStep : AxisKeyStep;
+}
+
+bool ProjectionOpensDialog(int kind) {
+    return ProjectionMenu::OpensDialog(static_cast<ProjectionChoice>(kind));
+}
+
 // The picture as lines, and the worksheet's page for the page's print view.
 std::string PictureSvgOf(WebProgram& program, bool axisNames) {
     return program.SvgOfPicture(axisNames);
@@ -559,6 +578,9 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .class_function("helpTitle", &HelpCaption)
         .class_function("axisNamesSetting", &AxisNamesKey)
         .class_function("axisNamesAtFirst", &AxisNamesFirst)
+        .class_function("axisNameLook", &AxisNameLook)
+        .class_function("axisKeyStep", &AxisEndKeyStep)
+        .class_function("projectionOpensDialog", &ProjectionOpensDialog)
         .class_function("fieldName", &FieldName)
         .class_function("newTimerInterval", &NewTimerInterval)
         .class_function("maxSceneFileSize", &MaxSceneBytes)

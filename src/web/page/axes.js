@@ -1,6 +1,6 @@
 // The axes under the hand: an axis end taken and moved by the pointer, a finger or the keys, the
 // panel's i', j' and k' following it, and the menu that says why the ends stay put.
-import { ended, program, reportOpen } from "./program.js";
+import { ended, module, program, reportOpen } from "./program.js";
 import { fieldTexts, imageFieldIds, showProjectionLine, typedSinceSet } from "./panel.js";
 import { describe, markHeldEnd, paint, paintOverlay, pixelAt } from "./picture.js";
 import { commands, pageKeyOf } from "./commands.js";
@@ -168,7 +168,7 @@ function axisKeys(event) {
     letGo(); // a run took the picture over
     return;
   }
-  const step = event.shiftKey ? 10 : 1;
+  const step = module.WebProgram.axisKeyStep(event.shiftKey);
   const moves = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, -step], ArrowDown: [0, step] };
   if (event.key in moves) {
     showHold(program.moveAxisEndBy(...moves[event.key]));

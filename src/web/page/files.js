@@ -1,7 +1,7 @@
 // Files and the address: the picture copied or saved (PNG, SVG), the worksheet printed, the
 // animation exported, scenes opened (chosen or dropped) and saved, and the scene of the address
 // opened or copied as a link.
-import { ended, loadCharacters, module, program, reportOpen } from "./program.js";
+import { ended, loadCharacters, module, program, reportOpen, say } from "./program.js";
 import { fieldTexts, showScene, speed } from "./panel.js";
 import { axisNamesShown, pictureFollowsScene } from "./picture.js";
 import { sceneChanged } from "./address.js";
@@ -22,7 +22,7 @@ function offerDownload(name, blob) {
   link.remove();
   // The download has taken the address once the click's task is over; a minute is ample.
   setTimeout(() => URL.revokeObjectURL(address), 60000);
-  notify(`Saved ${name}`);
+  notify(say("saved", { file: name }));
 }
 
 function pictureBlob() {
@@ -31,7 +31,7 @@ function pictureBlob() {
       if (blob)
         resolve(blob);
       else
-        reject(new Error("the browser made no PNG of the picture"));
+        reject(new Error(say("noPng")));
     }, "image/png");
   });
 }
@@ -39,20 +39,20 @@ function pictureBlob() {
 export function copyPicture() {
   if (!navigator.clipboard || typeof navigator.clipboard.write !== "function" ||
       typeof ClipboardItem === "undefined") {
-    report("This browser lets no page copy a picture to the clipboard; Save picture downloads it instead", -1);
+    report(say("noPictureClipboard"), -1);
     return;
   }
   // The item takes the promise, so the copy keeps the click's permission while the PNG is made.
   const item = new ClipboardItem({ "image/png": pictureBlob() });
-  navigator.clipboard.write([item]).then(() => notify("Picture copied"), (failure) => {
-    report(`The browser refused to copy the picture (${failure.message || failure.name}); Save picture downloads it instead`, -1);
+  navigator.clipboard.write([item]).then(() => notify(say("pictureCopied")), (failure) => {
+    report(say("pictureCopyRefused", { why: failure.message || failure.name }), -1);
   });
 }
 
 export function savePicture() {
   pictureBlob()
-    .then((blob) => offerDownload("vexlar.png", blob))
-    .catch((failure) => report(`The picture could not be saved: ${failure.message}`, -1));
+    .then((blob) => offerDownload(say("pictureFile"), blob))
+    .catch((failure) => report(say("pictureNotSaved", { why: failure.message }), -1));
 }
 
 // ---- The picture as lines, and the worksheet ----
@@ -60,7 +60,7 @@ export function savePicture() {
 export function savePictureSvg() {
   if (program === null)
     return;
-  offerDownload("vexlar.svg", new Blob([program.pictureSvg(axisNamesShown)], { type: "image/svg+xml" }));
+  offerDownload(say("svgFile"), new Blob([program.pictureSvg(axisNamesShown)], { type: "image/svg+xml" }));
 }
 
 function worksheetKey() {
@@ -165,7 +165,7 @@ export function exportAnimation() {
       return;
     }
     // A copy: the bytes may lie in wasm memory, which the next call may reuse.
-    offerDownload("vexlar.gif", new Blob([result.bytes.slice()], { type: "image/gif" }));
+    offerDownload(say("animationFile"), new Blob([result.bytes.slice()], { type: "image/gif" }));
   }, 30);
 }
 
@@ -179,7 +179,7 @@ export function saveScene() {
     report(saved.message, saved.field);
     return;
   }
-  offerDownload("scene.vexlar", new Blob([saved.bytes.slice()], { type: "text/plain" }));
+  offerDownload(say("sceneFile"), new Blob([saved.bytes.slice()], { type: "text/plain" }));
 }
 
 export function chooseSceneFile() {
@@ -208,7 +208,7 @@ async function openSceneFile(file) {
   }
   showScene(scene);
   pictureFollowsScene();
-  announce(`Opened ${file.name}`);
+  announce(say("opened", { file: file.name }));
 }
 
 // ---- The scene in the address ----
@@ -242,13 +242,12 @@ export function copyLink() {
   sceneChanged();
   const address = location.href.split("#")[0] + link.fragment;
   if (!navigator.clipboard || typeof navigator.clipboard.writeText !== "function") {
-    report("This browser lets no page copy to the clipboard; copy the page's address, which holds the scene", -1);
+    report(say("noClipboard"), -1);
     return;
   }
   navigator.clipboard.writeText(address).then(
-    () => notify("Link to this scene copied"),
-    (failure) => report(`The browser refused to copy the link (${failure.message || failure.name}); ` +
-      "copy the page's address, which holds the scene", -1));
+    () => notify(say("linkCopied")),
+    (failure) => report(say("linkCopyRefused", { why: failure.message || failure.name }), -1));
 }
 
 export function wireFiles() {
@@ -283,7 +282,7 @@ export function wireFiles() {
     if (reportOpen())
       return;
     if (files.length > 1)
-      report("One scene is opened at a time: drop a single scene file", -1);
+      report(say("oneSceneAtATime"), -1);
     else if (files.length === 1)
       openSceneFile(files[0]);
   });

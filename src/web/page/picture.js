@@ -78,8 +78,9 @@ export function paintOverlay() {
   pen.clearRect(0, 0, overlay.width, overlay.height);
   const names = axisNamesShown ? program.axisNames() : null;
   if (names !== null) {
-    pen.fillStyle = "rgb(160, 0, 0)";
-    pen.font = "italic 13px sans-serif";
+    const look = module.WebProgram.axisNameLook();
+    pen.fillStyle = look.color;
+    pen.font = `italic ${look.pixelSize}px sans-serif`;
     pen.textAlign = "center";
     pen.textBaseline = "middle";
     for (const name of names)

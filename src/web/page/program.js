@@ -18,6 +18,15 @@ export async function loadProgram() {
   program = new module.WebProgram();
 }
 
+// One of the page's sentences or file names, as the program words it, with each {name} in it
+// filled in from values.
+let pageTexts = null;
+export function say(name, values = {}) {
+  if (pageTexts === null)
+    pageTexts = module.pageTexts();
+  return pageTexts[name].replace(/\{(\w+)\}/g, (slot, key) => String(values[key]));
+}
+
 // Exit: the program is over, whether it had loaded or not.
 export function endProgram() {
   ended = true;

@@ -1,7 +1,7 @@
 // The page's start and end: every control wired, the program loaded and its first picture
 // shown, the character table and the offline copy after it, and Exit. The page uses the program
 // in wasm for everything that has a meaning; its modules lay out, forward events and show.
-import { ended, endProgram, loadCharacters, loadProgram, module, program, withCharacters } from "./program.js";
+import { ended, endProgram, loadCharacters, loadProgram, module, program, say, withCharacters } from "./program.js";
 import { describeSpeed, fitLabels, showProjectionLine, wirePanel, wireTyping } from "./panel.js";
 import { sceneChanged } from "./address.js";
 import { layOutForScreen, leaveFullScreen, paint, preparePicture, recallAxisNames, setAxisNames,
@@ -39,8 +39,8 @@ function exitProgram() {
   // What the panel holds stays in the address, so that a reload brings it back.
   sceneChanged();
   if (module !== null && module.holdsSceneLink(location.hash)) {
-    byId("EndedReload").textContent = "Reload the page to start it again with this scene.";
-    byId("StartAgain").textContent = "Start Vexlar again with this scene";
+    byId("EndedReload").textContent = say("reloadWithScene");
+    byId("StartAgain").textContent = say("startAgainWithScene");
   }
   endProgram();
   stopTimer();
@@ -178,6 +178,7 @@ async function begin() {
   keepOfflineCopy();
 }
 
+// Said when the program could not load, so in the page's own words.
 function failed(failure) {
   const message = failure && failure.message ? failure.message : String(failure);
   failReady(failure);

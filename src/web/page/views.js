@@ -10,10 +10,10 @@ import { axesUsable, letGo } from "./axes.js";
 
 const byId = (id) => document.getElementById(id);
 
-// Parallel applies at once; the other kinds ask for their eye and normal first.
+// A kind without a dialog applies at once; the others ask for their eye and normal first.
 export function chooseProjectionKind(id) {
   const kind = commands().find((row) => row.id === id).choice;
-  if (kind === 0) {
+  if (!module.WebProgram.projectionOpensDialog(kind)) {
     program.chooseParallel();
     showProjectionLine();
     pictureFollowsScene();
