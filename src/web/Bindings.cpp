@@ -257,6 +257,7 @@ val ProjectionMenuTexts() {
     menu.set("kinds", kinds);
     menu.set("standardViews", std::string(ProjectionMenu::StandardViews));
     menu.set("firstImageField", ProjectionState::FirstImageField);
+    menu.set("imageFieldCount", static_cast<int>(std::tuple_size_v<ProjectionState::ImageTexts>));
     return menu;
 }
 

@@ -69,8 +69,8 @@ export function setByProgram(field, text) {
 let imageIds = null;
 export function imageFieldIds() {
   if (imageIds === null) {
-    const first = module.WebProgram.projectionMenu().firstImageField;
-    imageIds = FIELD_IDS.slice(first, first + 6);
+    const menu = module.WebProgram.projectionMenu();
+    imageIds = FIELD_IDS.slice(menu.firstImageField, menu.firstImageField + menu.imageFieldCount);
   }
   return imageIds;
 }
