@@ -371,6 +371,31 @@ std::string PageKey(const std::string& portable) {
     return page + key; // F1 … F35, Home, End, Pause: the same word
 }
 
+const Command* ForKey(const std::string& pageKey, KeyPlace place, CommandFaces face) {
+    const auto keyed = [&pageKey, face](CommandWindow window) -> const Command* {
+        for (const Command* command : Of(window, face)) {
+            if (!command->Submenu.empty() ||
+                (command->Kind != CommandKind::Entry && command->Kind != CommandKind::Toggle))
+                continue;
+            for (const std::string& key : command->Keys)
+                if (PageKey(key) == pageKey)
+                    return command;
+        }
+        return nullptr;
+    };
+    switch (place) {
+    case KeyPlace::View:
+        return keyed(CommandWindow::View);
+    case KeyPlace::Panel:
+        return keyed(CommandWindow::Panel);
+    case KeyPlace::Outside:
+        break;
+    }
+    const Command* inView = keyed(CommandWindow::View);
+    const Command* inPanel = keyed(CommandWindow::Panel);
+    return inView != nullptr && inPanel != nullptr && inView->Id == inPanel->Id ? inView : nullptr;
+}
+
 std::vector<std::string> KeyLines(CommandWindow window, CommandFaces face) {
     std::vector<std::string> lines;
     for (const Command* command : Of(window, face)) {

@@ -33,7 +33,7 @@ struct CommandState {
     std::string UndoEntry; // what the panel's undo would take back, "&Undo standard view" …
     bool CanUndo = false;  // the undo of texts the program set: standard views and drags
     bool CanRedo = false;
-    std::string AxisRefusal; // why the axis ends stay put; empty when they move
+    std::string AxisRefusal;       // why the axis ends stay put; empty when they move
     std::string OrthogonalRefusal; // why Make orthogonal is off; empty when it is on
     bool AxisNamesShown = false;
     bool FullScreen = false;
@@ -88,6 +88,17 @@ std::string Mnemonic(const std::string& text);
 // "Control+Enter" for "Ctrl+Return", "ArrowRight" for "Right", "Escape" for "Esc". Letters are
 // upper case, as aria-keyshortcuts writes them.
 std::string PageKey(const std::string& portable);
+
+// Where a key comes from: inside one window, or outside both (a dialog beside them, the page's
+// ground).
+enum class KeyPlace { View, Panel, Outside };
+
+// The command a key (in PageKey's words) gives from that place on that face, or nullptr. In a
+// window, its own entry with that key; outside both windows, only a command both windows give the
+// key, so that a key never does what one window alone means by it. The keys of a submenu's entries
+// belong to the boxes they serve, which take them themselves, and rows without an entry only
+// list keys that their window handles on its own.
+const Command* ForKey(const std::string& pageKey, KeyPlace place, CommandFaces face);
 
 // Help's list of the window's keys on that face: one line per command that has keys, its keys
 // then what it does ("F5, Ctrl+Return: Start").

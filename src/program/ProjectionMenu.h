@@ -17,6 +17,10 @@ struct KindEntry {
 inline constexpr std::array<KindEntry, 3> Kinds{{{"&Parallel", ProjectionChoice::Parallel},
                                                  {"&Central…", ProjectionChoice::Central},
                                                  {"&Sphere…", ProjectionChoice::Sphere}}};
+// Whether choosing the kind opens its dialog, for the eye and the normal it needs.
+inline constexpr bool OpensDialog(ProjectionChoice kind) {
+    return kind != ProjectionChoice::Parallel;
+}
 inline constexpr const char* StandardViews = "Standard &views";
 // Last in the standard views, after a line; Ctrl+Z in i', j' or k' does the same. It names the
 // latest change the program made to i', j' and k': a standard view, or a drag of an axis end.

@@ -1,11 +1,13 @@
 // The program as the page's script sees it: plain objects, arrays and byte arrays in, the same
 // out, through embind.
 
+#include "AxisKeySteps.h"
 #include "CharacterTable.h"
 #include "HelpText.h"
 #include "NumberTextReport.h"
 #include "PanelTable.h"
 #include "PictureScale.h"
+#include "PictureSvg.h"
 #include "ProgramConstants.h"
 #include "ProgramModel.h"
 #include "ProjectionMenu.h"
@@ -180,10 +182,6 @@ std::string FieldName(int field) {
     return field >= 0 && field < AllSceneFieldCount ? SceneFieldName(field) : std::string();
 }
 
-std::string Version() {
-    return VEXLAR_VERSION;
-}
-
 int MaxSceneBytes() {
     return static_cast<int>(MaxSceneFileSize);
 }
@@ -259,18 +257,8 @@ val ProjectionMenuTexts() {
     menu.set("kinds", kinds);
     menu.set("standardViews", std::string(ProjectionMenu::StandardViews));
     menu.set("firstImageField", ProjectionState::FirstImageField);
+    menu.set("imageFieldCount", static_cast<int>(std::tuple_size_v<ProjectionState::ImageTexts>));
     return menu;
-}
-
-val StandardViewNames(WebProgram& program) {
-    val names = val::array();
-    for (const StandardView& view : program.StandardViews())
-        names.call<void>("push", view.Name);
-    return names;
-}
-
-int CurrentProjection(WebProgram& program) {
-    return static_cast<int>(program.Projection().Kind);
 }
 
 // The dialog of a kind as it opens: its words, its rows and the texts in its six boxes.
@@ -428,6 +416,23 @@ val AxisNames(WebProgram& program) {
     return array;
 }
 
+// How the names beside the axis ends look over the picture, as the picture's SVG has them.
+val AxisNameLook() {
+    val look = val::object();
+    look.set("color", ColorText(AxisNameColor));
+    look.set("pixelSize", AxisNamePixelSize);
+    return look;
+}
+
+// How far an arrow key moves a held axis end, with Shift held or not.
+int AxisEndKeyStep(bool shift) {
+    return shift ? AxisShiftKeyStep : AxisKeyStep;
+}
+
+bool ProjectionOpensDialog(int kind) {
+    return ProjectionMenu::OpensDialog(static_cast<ProjectionChoice>(kind));
+}
+
 // The picture as lines, and the worksheet's page for the page's print view.
 std::string PictureSvgOf(WebProgram& program, bool axisNames) {
     return program.SvgOfPicture(axisNames);
@@ -498,10 +503,6 @@ val WorksheetOf(WebProgram& program, const val& texts, int speed, const std::str
     return object;
 }
 
-std::string WorksheetItemText() {
-    return WorksheetItem;
-}
-
 std::string WorksheetPicturesKey() {
     return WorksheetPicturesSetting;
 }
@@ -529,10 +530,6 @@ bool AxisNamesFirst() {
     return AxisNamesAtFirst;
 }
 
-int GrabDistance() {
-    return AxisDrag::GrabDistance;
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar) {
@@ -554,20 +551,16 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("openScene", &OpenScene)
         .function("saveScene", &SaveScene)
         .function("exportAnimation", &ExportAnimation)
-        .function("projectionLine", &WebProgram::ProjectionLine)
-        .function("projectionKind", &CurrentProjection)
         .function("projectionDialog", &ProjectionDialogOf)
         .function("chooseProjection", &ChooseProjection)
         .function("chooseParallel", &ChooseParallel)
         .function("handBackKind", &HandBackKind)
-        .function("standardViews", &StandardViewNames)
         .function("chooseStandardView", &ChooseStandardView)
         .function("undoFieldTexts", &UndoFieldTexts)
         .function("redoFieldTexts", &RedoFieldTexts)
         .function("canRedoFieldTexts", &CanRedoFieldTexts)
         .function("followScene", &FollowScene)
         .function("canUndoStandardView", &CanUndoStandardView)
-        .function("undoEntry", &WebProgram::UndoEntry)
         .class_function("projectionMenu", &ProjectionMenuTexts)
         .function("axisRefusal", &WebProgram::AxisRefusal)
         .function("axisEndNear", &AxisEndNear)
@@ -579,7 +572,6 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .function("axisNames", &AxisNames)
         .function("pictureSvg", &PictureSvgOf)
         .function("worksheet", &WorksheetOf)
-        .class_function("worksheetItem", &WorksheetItemText)
         .class_function("worksheetSetting", &WorksheetPicturesKey)
         .class_function("worksheetPicturesAtFirst", &WorksheetPicturesAtFirst)
         .class_function("worksheetPrompt", &WorksheetPicturesPrompt)
@@ -587,10 +579,11 @@ EMSCRIPTEN_BINDINGS(vexlar) {
         .class_function("helpTitle", &HelpCaption)
         .class_function("axisNamesSetting", &AxisNamesKey)
         .class_function("axisNamesAtFirst", &AxisNamesFirst)
-        .class_function("grabDistance", &GrabDistance)
+        .class_function("axisNameLook", &AxisNameLook)
+        .class_function("axisKeyStep", &AxisEndKeyStep)
+        .class_function("projectionOpensDialog", &ProjectionOpensDialog)
         .class_function("fieldName", &FieldName)
         .class_function("newTimerInterval", &NewTimerInterval)
-        .class_function("version", &Version)
         .class_function("maxSceneFileSize", &MaxSceneBytes)
         .class_function("pictureScale", &PictureScaleIn);
 }
@@ -654,16 +647,11 @@ int FirstInterval() {
     return FirstTimerInterval;
 }
 
-int NarrowestSpacing() {
-    return NarrowestLetterSpacing;
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar_panel) {
     emscripten::function("speedWords", &SpeedWords);
     emscripten::function("firstTimerInterval", &FirstInterval);
     emscripten::function("projectionLineRect", &ProjectionLinePlace);
-    emscripten::function("narrowestLetterSpacing", &NarrowestSpacing);
     emscripten::function("withFullStop", &WithFullStop);
 }

@@ -86,6 +86,21 @@ val Commands(ProgramModel& program, bool axisNamesShown, bool fullScreen, const 
     return rows;
 }
 
+// The command a key gives from where it came ("view", "panel", or anything else: outside both
+// windows), when that command can do something now; else "", and the key is the browser's.
+std::string CommandForKey(ProgramModel& program, bool axisNamesShown, bool fullScreen, const val& imageTexts,
+                          const std::string& key, const std::string& place) {
+    const CommandTable::KeyPlace where = place == "view"    ? CommandTable::KeyPlace::View
+                                         : place == "panel" ? CommandTable::KeyPlace::Panel
+                                                            : CommandTable::KeyPlace::Outside;
+    const Command* command = CommandTable::ForKey(key, where, CommandFaces::Page);
+    if (command == nullptr)
+        return {};
+    const CommandStatus status =
+        command->StatusIn(PageState(program, axisNamesShown, fullScreen, imageTexts));
+    return status.Enabled ? command->Id : std::string();
+}
+
 // Help's keys on the page: a heading and its lines for each window.
 val HelpKeyList() {
     val sections = val::array();
@@ -102,5 +117,6 @@ val HelpKeyList() {
 
 EMSCRIPTEN_BINDINGS(vexlar_commands) {
     emscripten::function("commands", &Commands);
+    emscripten::function("commandForKey", &CommandForKey);
     emscripten::function("helpKeys", &HelpKeyList);
 }

@@ -1,7 +1,6 @@
 // The page's strip and Make orthogonal: what the view of i', j' and k' is, worded by the program
 // for the texts the page's fields hold, as the desktop's panel words it.
 
-#include "ProjectionMenu.h"
 #include "ProgramModel.h"
 
 #include <emscripten/bind.h>
@@ -29,10 +28,6 @@ val ViewLineOf(const ProgramModel& program, const val& texts) {
     return view;
 }
 
-std::string MakeOrthogonalRefusal(const ProgramModel& program, const val& texts) {
-    return program.MakeOrthogonalRefusal(ImageTextsOf(texts));
-}
-
 // The six texts that replace i', j' and k', one step of the panel's undo; none when refused.
 val MakeOrthogonal(ProgramModel& program, const val& texts) {
     val made = val::array();
@@ -42,15 +37,9 @@ val MakeOrthogonal(ProgramModel& program, const val& texts) {
     return made;
 }
 
-std::string MakeOrthogonalEntry() {
-    return ProjectionMenu::MakeOrthogonal;
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(vexlar_view) {
     emscripten::function("viewLine", &ViewLineOf);
-    emscripten::function("makeOrthogonalRefusal", &MakeOrthogonalRefusal);
     emscripten::function("makeOrthogonal", &MakeOrthogonal);
-    emscripten::function("makeOrthogonalEntry", &MakeOrthogonalEntry);
 }

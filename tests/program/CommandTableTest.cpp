@@ -274,6 +274,45 @@ private slots:
         QTEST(QString::fromStdString(CommandTable::PageKey(portable.toStdString())), "page");
     }
 
+    // A key does what the focused window gives it; outside both windows only what both give it
+    // alike; never a submenu's entry or a row that only lists keys.
+    void keyRouting_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<int>("face");
+        QTest::addColumn<QString>("command");
+        const int view = static_cast<int>(CommandTable::KeyPlace::View);
+        const int panel = static_cast<int>(CommandTable::KeyPlace::Panel);
+        const int outside = static_cast<int>(CommandTable::KeyPlace::Outside);
+        const int page = static_cast<int>(CommandFaces::Page);
+        const int desktop = static_cast<int>(CommandFaces::Desktop);
+        QTest::newRow("the view's own key in the view") << "Control+C" << view << page << "CopyPicture";
+        QTest::newRow("the view's own key in the panel") << "Control+C" << panel << page << "";
+        QTest::newRow("the view's own key outside") << "Control+C" << outside << page << "";
+        QTest::newRow("a toggle in the view") << "F11" << view << page << "FullScreen";
+        QTest::newRow("a player's key in the view") << "." << view << page << "StepRun";
+        QTest::newRow("a player's key in the panel") << "." << panel << page << "";
+        QTest::newRow("a shared key in the panel") << "Control+G" << panel << page << "GoToPicture";
+        QTest::newRow("a shared key outside") << "Control+G" << outside << page << "GoToPicture";
+        QTest::newRow("Help outside") << "F1" << outside << page << "Help";
+        QTest::newRow("a page-only entry outside") << "Control+Shift+S" << outside << page << "SaveScene";
+        QTest::newRow("on the desktop, a key only the panel gives, outside")
+            << "Control+Shift+S" << outside << desktop << "";
+        QTest::newRow("a submenu's entry in the panel") << "Control+Z" << panel << page << "";
+        QTest::newRow("keys without an entry in the view") << "Control+Z" << view << page << "";
+        QTest::newRow("keys without an entry in the panel") << "Enter" << panel << page << "";
+        QTest::newRow("a key no row has") << "Control+Q" << view << page << "";
+    }
+
+    void keyRouting() {
+        QFETCH(QString, key);
+        QFETCH(int, place);
+        QFETCH(int, face);
+        const Command* command = CommandTable::ForKey(
+            key.toStdString(), static_cast<CommandTable::KeyPlace>(place), static_cast<CommandFaces>(face));
+        QTEST(command != nullptr ? QString::fromStdString(command->Id) : QString(), "command");
+    }
+
     void mnemonics_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plain");

@@ -11,7 +11,7 @@ from selenium.webdriver.common.keys import Keys
 
 import scenes
 from test_runs import PAUSED_CAPTION
-from webpage import FIELD_IDS
+from webpage import FIELD_IDS, TEST_HOOKS
 from webtest import PageTestCase, Setting
 
 # Whether the element's middle shows the dialog (or something inside it) and not the picture.
@@ -163,3 +163,26 @@ class BuildNamesTest(PageTestCase):
         page.panel_menu_entry("ProjectionCentral").click()
         names = [page.element(f"Projection{field}").accessible_name for field in range(34, 40)]
         self.assertEqual(names, ["eye, x", "eye, y", "eye, z", "normal, x", "normal, y", "normal, z"])
+
+
+class PublishedSiteTest(PageTestCase):
+    def test_the_published_site_has_no_test_hooks(self):
+        published = Setting.published_folder
+        names = sorted(path.name for path in published.iterdir() if path.is_file())
+        self.assertNotIn(TEST_HOOKS, names)
+        for name in names:
+            if name.endswith((".js", ".html")):
+                with self.subTest(file=name):
+                    text = (published / name).read_text(encoding="utf-8")
+                    self.assertNotIn("vexlarPage", text)
+                    self.assertNotIn(TEST_HOOKS, text)
+        # The tests' copy loads them, and its worker keeps them with the page's own files.
+        self.assertIn(TEST_HOOKS, (Setting.site_folder / "index.html").read_text(encoding="utf-8"))
+        worker = (Setting.site_folder / "service-worker.js").read_text(encoding="utf-8")
+        kept = json.loads(re.search(r"const FILES = (\[.*?\]);", worker).group(1))
+        published_worker = (published / "service-worker.js").read_text(encoding="utf-8")
+        published_kept = json.loads(re.search(r"const FILES = (\[.*?\]);", published_worker).group(1))
+        self.assertEqual(sorted(kept), sorted([*published_kept, TEST_HOOKS]))
+        # Every module of the page is kept for use offline.
+        modules = [name for name in names if name.endswith(".js") and name != "service-worker.js"]
+        self.assertTrue(set(modules) <= set(published_kept), (modules, published_kept))

@@ -9,8 +9,11 @@ import functools
 import gzip
 import http.server
 import io
+import json
 import pathlib
+import re
 import shutil
+import subprocess
 import tempfile
 import threading
 
@@ -35,6 +38,35 @@ FIELD_IDS = [
     "EditI1", "EditI2", "EditJ1", "EditJ2", "EditK1", "EditK2",
     "EditX1", "EditX2", "EditY1", "EditY2",
 ]  # fmt: skip
+
+
+SOURCE = pathlib.Path(__file__).resolve().parent.parent.parent
+TEST_HOOKS = "page-test-hooks.js"
+
+
+def copy_with_test_hooks(site, folder):
+    """A copy of the published site in folder, with the page's test hooks added: their module
+    beside the page's, loaded by index.html before the page's own, and kept by the service worker
+    as the page's other files are. Returns the copy's folder."""
+    copy = pathlib.Path(folder) / "site"
+    shutil.copytree(site, copy)
+    shutil.copy(SOURCE / "tests" / "web" / TEST_HOOKS, copy / TEST_HOOKS)
+    index = copy / "index.html"
+    page = index.read_text(encoding="utf-8")
+    entry = '<script type="module" src="start.js"></script>'
+    if page.count(entry) != 1:
+        raise RuntimeError(f"{site / 'index.html'} does not load start.js once")
+    index.write_text(page.replace(entry, f'<script type="module" src="{TEST_HOOKS}"></script>\n' + entry),
+                     encoding="utf-8")
+    # The published worker's files, and the hooks.
+    worker = (copy / "service-worker.js").read_text(encoding="utf-8")
+    kept = json.loads(re.search(r"const FILES = (\[.*?\]);", worker).group(1))
+    subprocess.run(
+        [SOURCE / "src/web/make-offline", "--template", SOURCE / "src/web/service-worker.js",
+         "--site", copy, "--out", copy / "service-worker.js", *(copy / name for name in [*kept, TEST_HOOKS])],
+        check=True,
+    )  # fmt: skip
+    return copy
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):

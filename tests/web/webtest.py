@@ -30,7 +30,8 @@ class Setting:
     """Filled in by run-web-tests before any test runs."""
 
     site_url = None
-    site_folder = None
+    site_folder = None  # the tests' copy of the site, with the test hooks
+    published_folder = None  # the site as built, which has none
     desktop = None
 
 

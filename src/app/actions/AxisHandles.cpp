@@ -2,6 +2,7 @@
 
 #include "AxisHandles.h"
 
+#include "AxisKeySteps.h"
 #include "AxisNames.h"
 #include "AxisOverlay.h"
 #include "CommandActions.h"
@@ -233,7 +234,7 @@ bool AxisHandles::KeyPressed(QKeyEvent& event) {
         Finish(); // a run took the picture over
         return false;
     }
-    const int step = (modifiers & Qt::ShiftModifier) ? 10 : 1;
+    const int step = (modifiers & Qt::ShiftModifier) ? AxisShiftKeyStep : AxisKeyStep;
     switch (event.key()) {
     case Qt::Key_Left:
         Moved(drag_.MoveBy(-step, 0, view_));

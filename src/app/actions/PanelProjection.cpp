@@ -194,7 +194,7 @@ QAction* PanelProjection::ActionFor(const Command& command, QMenu& into) {
         action->setActionGroup(group);
         connect(action, &QAction::triggered, this,
                 [this, kind = static_cast<ProjectionChoice>(command.Choice)] {
-                    if (kind == ProjectionChoice::Parallel) {
+                    if (!ProjectionMenu::OpensDialog(kind)) {
                         Choose(SceneProjection{});
                         emit SceneSetByProgram();
                     } else
