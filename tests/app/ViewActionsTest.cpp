@@ -321,7 +321,8 @@ private slots:
                          QStringLiteral("ExportAnimation\t"), QStringLiteral("PrintWorksheet\t"),
                          QStringLiteral("\t"),
                          QStringLiteral("CopyLink\t"), QStringLiteral("\t"), QStringLiteral("StartRun\tF5"),
-                         QStringLiteral("FullScreen\tF11"), QStringLiteral("ShowControlPanel\tF9"),
+                         QStringLiteral("FullScreen\tF11"), QStringLiteral("PixelPicture\t"),
+                         QStringLiteral("StatusLine\t"), QStringLiteral("ShowControlPanel\tF9"),
                          QStringLiteral("AxisNames\t"), QStringLiteral("Help\tF1")}));
         // The menu answers the keyboard: Down and Return pick its first entry, Copy picture.
         QGuiApplication::clipboard()->clear();
