@@ -247,9 +247,11 @@ std::vector<Command> MakeTable() {
     // Larger than its own size the picture is drawn as lines; this shows the raster's pixels
     // instead, enlarged by whole numbers, for whoever counts them.
     rows.push_back(Row("PixelPicture", view, Faces::Both, Kind::Toggle, {}, 3, "P&ixels", {},
-                       "The picture's pixels, enlarged by whole numbers, instead of its lines", &PixelPictureRule));
+                       "The picture's pixels, enlarged by whole numbers, instead of its lines",
+                       &PixelPictureRule));
     rows.push_back(Row("StatusLine", view, Faces::Both, Kind::Toggle, {}, 3, "S&tatus line", {},
-                       "Where the run stands, under the picture in full screen, on and off", &StatusLineRule));
+                       "Where the run stands, under the picture in full screen, on and off",
+                       &StatusLineRule));
     // Closing the panel only hides it; this brings it back. F9 shows a side panel in the
     // desktops' file managers and viewers. The page's panel cannot be closed.
     rows.push_back(

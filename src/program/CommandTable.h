@@ -33,7 +33,7 @@ struct CommandState {
     std::string UndoEntry; // what the panel's undo would take back, "&Undo standard view" …
     bool CanUndo = false;  // the undo of texts the program set: standard views and drags
     bool CanRedo = false;
-    std::string AxisRefusal; // why the axis ends stay put; empty when they move
+    std::string AxisRefusal;       // why the axis ends stay put; empty when they move
     std::string OrthogonalRefusal; // why Make orthogonal is off; empty when it is on
     bool AxisNamesShown = false;
     bool FullScreen = false;

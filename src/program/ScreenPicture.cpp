@@ -2,8 +2,8 @@
 
 #include "ScreenPicture.h"
 
-#include "AxisDrag.h"
 #include "Arithmetic.h"
+#include "AxisDrag.h"
 #include "LinePieces.h"
 #include "PictureSvg.h"
 #include "RunControls.h"
@@ -23,6 +23,33 @@ constexpr double NameGap = 2.0;
 double OnDevicePixels(double middle, int width) {
     const double half = width / 2.0;
     return std::round(middle - half) + half;
+}
+
+// Where a name whose box reaches `reach` along the axis's direction (right, down) stands clear of
+// the axis from `from` to `to`: beyond its end; where that leaves the picture, beside the axis,
+// as near its end as fits, on either side; else the nearest place inside.
+ScreenPoint NamePlace(const ScreenPicture& screen, ScreenPoint from, ScreenPoint to, double right,
+                      double down, double reach, double margin) {
+    const auto fits = [&](ScreenPoint place) {
+        return place.X - margin >= screen.Left && place.X + margin <= screen.Left + screen.Width &&
+               place.Y - margin >= screen.Top && place.Y + margin <= screen.Top + screen.Height;
+    };
+    const ScreenPoint beyond{to.X + right * reach, to.Y + down * reach};
+    if (fits(beyond))
+        return beyond;
+    // The box reaches as far across the axis as along it, so beside the axis it is clear too.
+    const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+    for (double back = 0.0; back <= length; back += 1.0)
+        for (const double side : {-1.0, 1.0}) {
+            const ScreenPoint beside{to.X - right * back + side * down * reach,
+                                     to.Y - down * back - side * right * reach};
+            if (fits(beside))
+                return beside;
+        }
+    return {std::clamp(beyond.X, screen.Left + margin,
+                       std::max(screen.Left + margin, screen.Left + screen.Width - margin)),
+            std::clamp(beyond.Y, screen.Top + margin,
+                       std::max(screen.Top + margin, screen.Top + screen.Height - margin))};
 }
 
 // The names a little beyond each axis's end along the axis, their boxes clear of its line, and
@@ -50,14 +77,11 @@ std::vector<ScreenAxisName> NamesOnScreen(const ViewEngine& view, const ScreenPi
             // Far enough along the axis that the box's nearest corner clears the line's end.
             const double reach = half * (std::fabs(right) + std::fabs(down)) + screen.LineWidth / 2.0 +
                                  NameGap * std::max(1.0, screen.Scale);
-            const double endX = screen.Left + (end.X + 0.5) * screen.Scale;
-            const double endY = screen.Top + (end.Y + 0.5) * screen.Scale;
-            const double margin = half + 1.0;
-            names.push_back({AxisLetter(axis),
-                             {std::clamp(endX + right * reach, screen.Left + margin,
-                                         std::max(screen.Left + margin, screen.Left + screen.Width - margin)),
-                              std::clamp(endY + down * reach, screen.Top + margin,
-                                         std::max(screen.Top + margin, screen.Top + screen.Height - margin))}});
+            const ScreenPoint from{screen.Left + (origin.X + 0.5) * screen.Scale,
+                                   screen.Top + (origin.Y + 0.5) * screen.Scale};
+            const ScreenPoint to{screen.Left + (end.X + 0.5) * screen.Scale,
+                                 screen.Top + (end.Y + 0.5) * screen.Scale};
+            names.push_back({AxisLetter(axis), NamePlace(screen, from, to, right, down, reach, half + 1.0)});
         }
     } catch (const FloatFault&) {
         return {};
@@ -77,7 +101,8 @@ int ScreenLineWidth(double scale) {
     return std::max(1, static_cast<int>(std::floor(scale)));
 }
 
-ScreenPicture PictureOnScreen(const ViewEngine& view, double deviceWidth, double deviceHeight, bool axisNames) {
+ScreenPicture PictureOnScreen(const ViewEngine& view, double deviceWidth, double deviceHeight,
+                              bool axisNames) {
     ScreenPicture screen;
     const Raster& raster = view.Image();
     screen.Scale = ScreenScale(raster.Width(), raster.Height(), deviceWidth, deviceHeight);
@@ -110,8 +135,8 @@ std::string FullScreenStatus(const RunControls& runs) {
     if (!runs.IsRunning())
         return {};
     const RunPlace place = runs.Place();
-    std::string status = "Picture " + std::to_string(place.Picture) + " of " +
-                         std::to_string(AnimationRun::Pictures);
+    std::string status =
+        "Picture " + std::to_string(place.Picture) + " of " + std::to_string(AnimationRun::Pictures);
     if (runs.IsPaused())
         status += " · paused";
     return status;

@@ -57,7 +57,8 @@ int ScreenLineWidth(double scale);
 
 // The view's picture centred in an area of deviceWidth by deviceHeight device pixels, its pieces
 // as lines, and the axes' names when asked for.
-ScreenPicture PictureOnScreen(const ViewEngine& view, double deviceWidth, double deviceHeight, bool axisNames);
+ScreenPicture PictureOnScreen(const ViewEngine& view, double deviceWidth, double deviceHeight,
+                              bool axisNames);
 
 // The line full screen shows under the picture: "Picture 200 of 334 · paused" for the innermost
 // run, "Picture 120 of 334" while it plays. Nothing without a run: the kept picture needs no

@@ -98,6 +98,129 @@
     return base64(rgb);
   }
 
+  // ---- The picture drawn from its pieces ----
+
+  // Wherever the view is not the raster's own size in device pixels (a fractional pixel ratio,
+  // a phone, full screen), a canvas of the device's pixels over the raster's shows the picture's
+  // pieces as lines the program lays out; "Pixels" keeps the raster, enlarged by whole numbers.
+  let pixelPicture = false;
+  let statusLineShown = true;
+
+  function screenChoiceKey(which) {
+    return "vexlar." + module.screenChoiceSettings()[which];
+  }
+
+  function readScreenChoices() {
+    const settings = module.screenChoiceSettings();
+    pixelPicture = settings.pixelsAtFirst;
+    statusLineShown = settings.statusLineAtFirst;
+    try {
+      const pixels = localStorage.getItem(screenChoiceKey("pixels"));
+      const status = localStorage.getItem(screenChoiceKey("statusLine"));
+      if (pixels !== null)
+        pixelPicture = pixels === "1";
+      if (status !== null)
+        statusLineShown = status === "1";
+    } catch (failure) {
+      // Nothing kept: the choices start as they always do.
+    }
+  }
+
+  function setScreenChoice(which, on) {
+    if (which === "pixels")
+      pixelPicture = on;
+    else
+      statusLineShown = on;
+    const entry = byId(which === "pixels" ? "PixelPicture" : "StatusLine");
+    if (entry !== null)
+      entry.setAttribute("aria-checked", String(on));
+    try {
+      localStorage.setItem(screenChoiceKey(which), on ? "1" : "0");
+    } catch (failure) {
+      // A browser that keeps nothing for this page: the choice lasts until it is reloaded.
+    }
+    layOutForScreen();
+  }
+
+  // The view's size in device pixels, as the canvas of lines needs it.
+  function viewInDevicePixels() {
+    const ratio = window.devicePixelRatio || 1;
+    const box = byId("ViewClient").getBoundingClientRect();
+    return [Math.round(box.width * ratio), Math.round(box.height * ratio)];
+  }
+
+  function drawsLines(across, down) {
+    return !pixelPicture && across > 0 && down > 0 && !(across === PICTURE_SIZE && down === PICTURE_SIZE);
+  }
+
+  // Draws the pieces, and the names when shown, on the canvas of lines; says whether it did.
+  function paintLines() {
+    const canvas = byId("ImageLines");
+    if (canvas === null || program === null)
+      return false;
+    const [across, down] = viewInDevicePixels();
+    canvas.hidden = !drawsLines(across, down);
+    showStatusLine();
+    if (canvas.hidden)
+      return false;
+    if (canvas.width !== across || canvas.height !== down) {
+      canvas.width = across;
+      canvas.height = down;
+    }
+    const screen = module.screenPicture(program, across, down, axisNamesShown);
+    const pen = canvas.getContext("2d");
+    pen.fillStyle = "#fff";
+    pen.fillRect(0, 0, across, down);
+    // Whole device pixels wide on whole device pixels: level and upright lines stay crisp, and
+    // the slanted ones are smoothed alike.
+    pen.lineWidth = screen.lineWidth;
+    pen.lineCap = "square";
+    const lines = screen.lines;
+    for (let at = 0; at < lines.length; at += 5) {
+      const colour = "#" + lines[at + 4].toString(16).padStart(6, "0");
+      if (lines[at] === lines[at + 2] && lines[at + 1] === lines[at + 3]) {
+        // A line of no length has no direction for its square ends: the square itself.
+        pen.fillStyle = colour;
+        const half = screen.lineWidth / 2;
+        pen.fillRect(lines[at] - half, lines[at + 1] - half, screen.lineWidth, screen.lineWidth);
+        continue;
+      }
+      pen.strokeStyle = colour;
+      pen.beginPath();
+      pen.moveTo(lines[at], lines[at + 1]);
+      pen.lineTo(lines[at + 2], lines[at + 3]);
+      pen.stroke();
+    }
+    if (screen.names.length > 0) {
+      pen.fillStyle = "rgb(160, 0, 0)";
+      pen.font = `italic ${Math.round(screen.namePixelSize)}px sans-serif`;
+      pen.textAlign = "center";
+      pen.textBaseline = "middle";
+      for (const name of screen.names)
+        pen.fillText(name.letter, name.x, name.y);
+    }
+    return true;
+  }
+
+  // Where the run stands, in the full screen's corner, when chosen.
+  function showStatusLine() {
+    const line = byId("StatusLine");
+    if (line === null)
+      return;
+    const text = fullScreen && statusLineShown && program !== null ? module.fullScreenStatus(program) : "";
+    line.hidden = text === "";
+    if (line.hidden)
+      return;
+    const ratio = window.devicePixelRatio || 1;
+    const [across, down] = [document.documentElement.clientWidth, document.documentElement.clientHeight];
+    const screen = module.screenPicture(program, Math.round(across * ratio), Math.round(down * ratio), false);
+    line.style.fontSize = `${screen.statusPixelSize / ratio}px`;
+    line.style.left = `${screen.statusX / ratio}px`;
+    line.style.bottom = `${(down * ratio - screen.statusY) / ratio}px`;
+    if (line.textContent !== text)
+      line.textContent = text;
+  }
+
   function base64(bytes) {
     // In slices: one call with every byte as an argument overflows the stack.
     let binary = "";
@@ -241,6 +364,7 @@
   // The view's caption says where a paused run stands; a screen reader hears each control's
   // effect wherever its focus is.
   function showRunState(step) {
+    showStatusLine();
     const caption = byId("ViewCaption");
     if (step.caption && caption.textContent !== step.caption)
       caption.textContent = step.caption;
@@ -308,7 +432,10 @@
 
   // Every row of both windows, with its status now: words, keys, shown, enabled and why not.
   function commands() {
-    return module.commands(program, axisNamesShown, fullScreen, VECTOR_FIELDS.map((id) => byId(id).value));
+    return module.commands(program, axisNamesShown, fullScreen, VECTOR_FIELDS.map((id) => byId(id).value), {
+      pixels: pixelPicture,
+      statusLine: statusLineShown,
+    });
   }
 
   // What each entry does, by its identifier; the table says when it may.
@@ -1055,6 +1182,8 @@
     SaveScene: withCharacters(saveScene),
     CopyLink: withCharacters(copyLink),
     AxisNames: () => setAxisNames(!axisNamesShown),
+    PixelPicture: () => setScreenChoice("pixels", !pixelPicture),
+    StatusLine: () => setScreenChoice("statusLine", !statusLineShown),
     Help: showHelp,
     PauseRun: () => controlRuns("togglePause"),
     StepRun: () => controlRuns("stepFrame"),
@@ -1191,7 +1320,8 @@
       const across = Math.floor(document.documentElement.clientWidth * ratio);
       const down = Math.floor(document.documentElement.clientHeight * ratio);
       const scale = module.WebProgram.pictureScale(across, down);
-      const side = Math.floor(scale.side);
+      // Drawn as lines, the picture takes all the room there is.
+      const side = pixelPicture ? Math.floor(scale.side) : Math.min(across, down);
       client.style.width = client.style.height = `${side / ratio}px`;
       client.style.left = `${Math.floor((across - side) / 2) / ratio}px`;
       client.style.top = `${Math.floor((down - side) / 2) / ratio}px`;
@@ -1213,6 +1343,7 @@
       return; // the style sheet's own fitting holds until the program is there
     fitPanel();
     fitView();
+    paintOverlay();
   }
 
   function enterFullScreen() {
@@ -1905,9 +2036,10 @@
     const overlay = byId("AxisOverlay");
     if (overlay === null || program === null)
       return;
+    const lines = paintLines();
     const pen = overlay.getContext("2d");
     pen.clearRect(0, 0, overlay.width, overlay.height);
-    const names = axisNamesShown ? program.axisNames() : null;
+    const names = axisNamesShown && !lines ? program.axisNames() : null;
     if (names !== null) {
       pen.fillStyle = "rgb(160, 0, 0)";
       pen.font = "italic 13px sans-serif";
@@ -2131,6 +2263,7 @@
     program = new module.WebProgram();
     interval = module.firstTimerInterval();
     describeSpeed(); // the bar may have moved while the program was loading
+    readScreenChoices();
     layOutForScreen();
     // A scene in the address needs the character table at once, for the report of a bad one.
     if (module.holdsSceneLink(location.hash)) {

@@ -1,7 +1,7 @@
 // The view window full screen at a fractional screen scale, 1.5 on a 1920 x 1080 screen: with
-// Pixels chosen, the picture on whole device pixels, each raster pixel an equal square, also where a run repaints
-// it part by part; copying still gives the raster; Escape leaves full screen before it stops
-// a run; and the window comes back at its own size and place.
+// Pixels chosen, the picture on whole device pixels, each raster pixel an equal square, also where a run
+// repaints it part by part; copying still gives the raster; Escape leaves full screen before it stops a run;
+// and the window comes back at its own size and place.
 
 #include "AppTestSupport.h"
 

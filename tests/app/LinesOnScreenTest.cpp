@@ -64,7 +64,9 @@ QString Mismatch(const QImage& shown, const QImage& raster, const ScreenPicture&
             const QRgb color = shown.pixel(x, y) | 0xFF000000;
             if (!picture.contains(x, y)) {
                 if (color != Ground)
-                    return QStringLiteral("screen pixel %1, %2 off the picture is not the ground").arg(x).arg(y);
+                    return QStringLiteral("screen pixel %1, %2 off the picture is not the ground")
+                        .arg(x)
+                        .arg(y);
                 continue;
             }
             if (color == White || ColorsAround(raster, rasterPixel(x, y)).contains(color))

@@ -128,7 +128,8 @@ private slots:
             const ScreenAxisName& name = screen.Names[std::size_t(axis)];
             QCOMPARE(QString::fromLatin1(name.Letter), QString::fromLatin1(AxisLetter(axis)));
             const double half = screen.NamePixelSize * 0.4;
-            QVERIFY(name.Middle.X - half >= screen.Left && name.Middle.X + half <= screen.Left + screen.Width);
+            QVERIFY(name.Middle.X - half >= screen.Left &&
+                    name.Middle.X + half <= screen.Left + screen.Width);
             QVERIFY(name.Middle.Y - half >= screen.Top && name.Middle.Y + half <= screen.Top + screen.Height);
             // Along the axis's line, its band included, nothing enters the box.
             const PixelPoint end = DrawnPixel(view, AxisEndPoint(view, axis));

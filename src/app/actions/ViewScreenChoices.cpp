@@ -23,12 +23,14 @@ QString SettingKey(const char* name) {
 
 } // namespace
 
-ViewScreenChoices::ViewScreenChoices(TDraw3D& view, RunControl& runs) : QObject(&view), view_(view), runs_(runs) {
+ViewScreenChoices::ViewScreenChoices(TDraw3D& view, RunControl& runs)
+    : QObject(&view), view_(view), runs_(runs) {
     setObjectName(QStringLiteral("ViewScreenChoices"));
     view_.Image->SetLineSource(&view_);
 
     pixels_ = MakeCommandAction(CommandWindow::View, "PixelPicture", this);
-    pixels_->setChecked(ProgramSettings().value(SettingKey(PixelPictureSetting), PixelPictureAtFirst).toBool());
+    pixels_->setChecked(
+        ProgramSettings().value(SettingKey(PixelPictureSetting), PixelPictureAtFirst).toBool());
     view_.Image->SetPixelPicture(pixels_->isChecked());
     connect(pixels_, &QAction::toggled, this, [this](bool pixels) {
         view_.Image->SetPixelPicture(pixels);
@@ -38,7 +40,8 @@ ViewScreenChoices::ViewScreenChoices(TDraw3D& view, RunControl& runs) : QObject(
     });
 
     statusLine_ = MakeCommandAction(CommandWindow::View, "StatusLine", this);
-    statusLine_->setChecked(ProgramSettings().value(SettingKey(StatusLineSetting), StatusLineAtFirst).toBool());
+    statusLine_->setChecked(
+        ProgramSettings().value(SettingKey(StatusLineSetting), StatusLineAtFirst).toBool());
     connect(statusLine_, &QAction::toggled, this, [this](bool shown) {
         ShowStatusLine();
         ProgramSettings().setValue(SettingKey(StatusLineSetting), shown);
@@ -71,5 +74,6 @@ bool ViewScreenChoices::eventFilter(QObject* watched, QEvent* event) {
 
 void ViewScreenChoices::ShowStatusLine() {
     const bool shown = statusLine_->isChecked() && view_.isFullScreen();
-    view_.Image->SetStatusLine(shown ? QString::fromStdString(FullScreenStatus(runs_.Controls())) : QString());
+    view_.Image->SetStatusLine(shown ? QString::fromStdString(FullScreenStatus(runs_.Controls()))
+                                     : QString());
 }

@@ -50,8 +50,8 @@ void AxisOverlay::paintEvent(QPaintEvent*) {
         const qreal ratio = devicePixelRatioF();
         painter.save();
         painter.scale(1 / ratio, 1 / ratio);
-        const ScreenPicture screen = PictureOnScreen(view_, std::floor(width() * ratio),
-                                                     std::floor(height() * ratio), true);
+        const ScreenPicture screen =
+            PictureOnScreen(view_, std::floor(width() * ratio), std::floor(height() * ratio), true);
         painter.setPen(QColor(AxisNameColor.Red, AxisNameColor.Green, AxisNameColor.Blue));
         QFont font = painter.font();
         font.setPixelSize(int(std::lround(screen.NamePixelSize)));

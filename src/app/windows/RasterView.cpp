@@ -5,6 +5,7 @@
 #include "PictureScale.h"
 #include "Raster.h"
 #include "ScreenPicture.h"
+#include "ScreenPicturePainting.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>
@@ -214,22 +215,8 @@ void RasterView::PaintLines(QPainter& painter, const QRect& dirtyDevice) const {
     for (const QRect& ground : QRegion(dirtyDevice).subtracted(QRegion(shown)))
         painter.fillRect(ground, FillingGround);
     painter.save();
-    painter.setClipRect(shown.intersected(dirtyDevice));
-    painter.fillRect(shown, Qt::white);
-    // Bands of whole device pixels on whole device pixels: without smoothing every line of one
-    // width is equally thick, where smoothing would blur some and not others.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    const double width = screen.LineWidth;
-    for (const ScreenLine& line : screen.Lines) {
-        const QColor color(line.Colour.Red, line.Colour.Green, line.Colour.Blue);
-        if (line.From == line.To) {
-            // A line of no length has no direction for its square ends: the square itself.
-            painter.fillRect(QRectF(line.From.X - width / 2, line.From.Y - width / 2, width, width), color);
-            continue;
-        }
-        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::SquareCap));
-        painter.drawLine(QPointF(line.From.X, line.From.Y), QPointF(line.To.X, line.To.Y));
-    }
+    painter.setClipRect(dirtyDevice);
+    PaintScreenPicture(painter, screen);
     painter.restore();
     if (statusLine_.isEmpty())
         return;
