@@ -69,6 +69,11 @@
     shownPixels() {
       return shownPixels();
     },
+    // One frame as a run's tick paints it; whether it drew the picture as lines.
+    paintFrame() {
+      paint();
+      return !byId("ImageLines").hidden;
+    },
     depth() {
       return program !== null ? program.depth() : 0;
     },

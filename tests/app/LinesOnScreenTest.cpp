@@ -10,7 +10,6 @@
 #include "ScreenPicture.h"
 
 #include <QAction>
-#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,9 +27,16 @@ QImage ImageOf(const Raster& raster) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-// What the screen shows of the view window, in device pixels, as the window last painted it.
+// The view window as it paints itself, in device pixels: its paint rendered into an image of its
+// size at its screen's scale. (The offscreen screen's grab gives only as many device pixels as the
+// window has logical ones.)
 QImage ShownOnScreen() {
-    return Draw3D->screen()->grabWindow(Draw3D->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = Draw3D->devicePixelRatioF();
+    QImage image(Draw3D->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    Draw3D->render(&image);
+    image.setDevicePixelRatio(1);
+    return image;
 }
 
 QAction* ViewCommand(const char* id) {
@@ -81,10 +87,14 @@ QString Mismatch(const QImage& shown, const QImage& raster, const ScreenPicture&
             if (raster.pixel(x, y) == White)
                 continue;
             const QList<QRgb> around = ColorsAround(raster, {x, y});
-            const QRect block(QPoint(int(std::ceil(screen.Left + x * screen.Scale - 0.5)),
-                                     int(std::ceil(screen.Top + y * screen.Scale - 0.5))),
-                              QPoint(int(std::floor(screen.Left + (x + 1) * screen.Scale - 0.5)),
-                                     int(std::floor(screen.Top + (y + 1) * screen.Scale - 0.5))));
+            // A line thinner than the scale, from middle to middle, strays up to half a raster
+            // pixel from a pixel's middle: it may pass the block's edge a device pixel outside.
+            const QRect block = QRect(QPoint(int(std::ceil(screen.Left + x * screen.Scale - 0.5)),
+                                             int(std::ceil(screen.Top + y * screen.Scale - 0.5))),
+                                      QPoint(int(std::floor(screen.Left + (x + 1) * screen.Scale - 0.5)),
+                                             int(std::floor(screen.Top + (y + 1) * screen.Scale - 0.5))))
+                                    .adjusted(-1, -1, 1, 1)
+                                    .intersected(shown.rect());
             bool seen = false;
             for (int by = block.top(); by <= block.bottom() && !seen; ++by)
                 for (int bx = block.left(); bx <= block.right() && !seen; ++bx)
@@ -130,7 +140,8 @@ private slots:
         QTRY_COMPARE(Draw3D->size(), QSize(1280, 720));
         TickDriver driver;
         Control_Panel->Start_Button->click();
-        QCoreApplication::processEvents();
+        // The screen holds the window's device pixels once it has painted at its new size.
+        QTRY_COMPARE(ShownOnScreen().size(), QSize(1920, 1080));
         QVERIFY(Draw3D->Image->DrawsLines());
         const ScreenPicture screen = ScreenNow();
         QCOMPARE(screen.Scale, 2.16);
@@ -164,7 +175,7 @@ private slots:
         Control_Panel->Start_Button->click();
         Draw3D->resize(800, 600);
         QTRY_VERIFY(Draw3D->Image->FillsArea());
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(ShownOnScreen().size(), QSize(1200, 900));
         QVERIFY(Draw3D->Image->DrawsLines());
         const ScreenPicture screen = ScreenNow();
         QCOMPARE(screen.Scale, 1.8);
