@@ -209,7 +209,7 @@
 
   // Where the run stands, in the full screen's corner, when chosen.
   function showStatusLine() {
-    const line = byId("StatusLine");
+    const line = byId("FullScreenStatus");
     if (line === null)
       return;
     const text = fullScreen && statusLineShown && program !== null ? module.fullScreenStatus(program) : "";

@@ -32,10 +32,18 @@ def near(shown, colour):
     return not rises or (max(rises) - min(rises) <= 48 and min(rises) < 200)
 
 
+def blended(shown, around):
+    """Whether the shown colour can be the colours around mixed with each other and with white, as
+    a smoothed edge mixes two lines that cross or touch: no channel darker than theirs."""
+    return bool(around) and all(shown[channel] >= min(colour[channel] for colour in around) - 32 for channel in range(3))
+
+
 def mismatch(shown, picture, left, top, scale):
     """The first fault of the lines against the raster enlarged `scale` times from (left, top):
     a strongly coloured pixel far from any raster pixel of its colour, or a coloured raster pixel
-    whose block shows neither its colour nor, where lines cross, a neighbour's."""
+    whose block shows neither its colour nor, where lines cross, a neighbour's. A line thinner than
+    the scale, from middle to middle, strays up to half a raster pixel from a pixel's middle: the
+    block is taken a device pixel wider on each side."""
     side = round(500 * scale)
     for y in range(side):
         for x in range(side):
@@ -43,7 +51,7 @@ def mismatch(shown, picture, left, top, scale):
             if sum(colour) > 3 * 255 - 300:
                 continue  # white, or the light edge of a smoothed line
             around = colours_around(picture, int((x + 0.5) / scale), int((y + 0.5) / scale))
-            if not any(near(colour, raster) for raster in around):
+            if not any(near(colour, raster) for raster in around) and not blended(colour, around):
                 return f"screen pixel {x}, {y} is {colour} with no such colour beside it on the raster"
     for y in range(500):
         for x in range(500):
@@ -52,9 +60,9 @@ def mismatch(shown, picture, left, top, scale):
             around = colours_around(picture, x, y)
             block = [
                 shown.getpixel((left + bx, top + by))
-                for by in range(int(y * scale + 0.5), max(int((y + 1) * scale - 0.5), int(y * scale + 0.5)) + 1)
-                for bx in range(int(x * scale + 0.5), max(int((x + 1) * scale - 0.5), int(x * scale + 0.5)) + 1)
-                if bx < side and by < side
+                for by in range(int(y * scale + 0.5) - 1, int((y + 1) * scale - 0.5) + 2)
+                for bx in range(int(x * scale + 0.5) - 1, int((x + 1) * scale - 0.5) + 2)
+                if 0 <= bx < side and 0 <= by < side
             ]
             if not any(near(colour, raster) for colour in block for raster in around):
                 return f"raster pixel {x}, {y} {picture.getpixel((x, y))} does not show in its block"
@@ -131,12 +139,12 @@ class ScreenLinesTest(PageTestCase):
         page.start()
         page.tick(199)
         page.choose("PauseRun")
-        self.assertFalse(page.is_shown("StatusLine"))
+        self.assertFalse(page.is_shown("FullScreenStatus"))
         page.choose("FullScreen")
         page.await_true("document.body.classList.contains('full-screen')")
-        self.assertEqual(page.element("StatusLine").text, "Picture 200 of 334 · paused")
+        self.assertEqual(page.element("FullScreenStatus").text, "Picture 200 of 334 · paused")
         page.choose("StatusLine")
-        self.assertFalse(page.is_shown("StatusLine"))
+        self.assertFalse(page.is_shown("FullScreenStatus"))
         self.assertEqual(
             page.driver.execute_script("return localStorage.getItem('vexlar.statusLine');"), "0"
         )
