@@ -220,7 +220,8 @@ class FullScreenTest(PageTestCase):
             with self.subTest(screen=name):
                 emulate_screen(self.browser.driver, width, height, ratio)
                 page = self.load()
-                page.choose("PixelPicture")
+                if page.element("PixelPicture").get_attribute("aria-checked") != "true":
+                    page.choose("PixelPicture")  # kept from the row before, or chosen now
                 page.start()
                 self.assertEqual(page.tick(LAST_TICK), 0)
                 if way == "menu":
