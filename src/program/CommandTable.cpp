@@ -153,6 +153,18 @@ CommandStatus FullScreenRule(const Command& command, const CommandState& state) 
     return status;
 }
 
+CommandStatus PixelPictureRule(const Command& command, const CommandState& state) {
+    CommandStatus status = AsWritten(command);
+    status.Checked = state.PixelPicture;
+    return status;
+}
+
+CommandStatus StatusLineRule(const Command& command, const CommandState& state) {
+    CommandStatus status = AsWritten(command);
+    status.Checked = state.StatusLineShown;
+    return status;
+}
+
 template <ProjectionChoice kind>
 CommandStatus ProjectionRule(const Command& command, const CommandState& state) {
     CommandStatus status = AsWritten(command);
@@ -232,6 +244,14 @@ std::vector<Command> MakeTable() {
                        "Start a run, as Start in the panel does (during a run, one inside it)"));
     rows.push_back(Row("FullScreen", view, Faces::Both, Kind::Toggle, {}, 3, "&Full screen", {"F11"},
                        "Full screen on and off (Esc leaves it)", &FullScreenRule));
+    // Larger than its own size the picture is drawn as lines; this shows the raster's pixels
+    // instead, enlarged by whole numbers, for whoever counts them.
+    rows.push_back(Row("PixelPicture", view, Faces::Both, Kind::Toggle, {}, 3, "P&ixels", {},
+                       "The picture's pixels, enlarged by whole numbers, instead of its lines",
+                       &PixelPictureRule));
+    rows.push_back(Row("StatusLine", view, Faces::Both, Kind::Toggle, {}, 3, "S&tatus line", {},
+                       "Where the run stands, under the picture in full screen, on and off",
+                       &StatusLineRule));
     // Closing the panel only hides it; this brings it back. F9 shows a side panel in the
     // desktops' file managers and viewers. The page's panel cannot be closed.
     rows.push_back(

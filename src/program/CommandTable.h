@@ -37,6 +37,8 @@ struct CommandState {
     std::string OrthogonalRefusal; // why Make orthogonal is off; empty when it is on
     bool AxisNamesShown = false;
     bool FullScreen = false;
+    bool PixelPicture = false; // the raster enlarged by whole numbers instead of the lines
+    bool StatusLineShown = false;
 };
 
 // A row as it stands now.

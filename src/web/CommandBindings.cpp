@@ -37,8 +37,10 @@ val Texts(const std::vector<std::string>& texts) {
     return array;
 }
 
-// The page's program as the rules read it; the names and the full screen are the page's own.
-CommandState PageState(ProgramModel& program, bool axisNamesShown, bool fullScreen, const val& imageTexts) {
+// The page's program as the rules read it; the names, the full screen and the screen's choices
+// are the page's own.
+CommandState PageState(ProgramModel& program, bool axisNamesShown, bool fullScreen, const val& imageTexts,
+                       const val& screenChoices) {
     CommandState state;
     state.Runs = program.RunMenu();
     state.Projection = program.Projection().Kind;
@@ -48,6 +50,8 @@ CommandState PageState(ProgramModel& program, bool axisNamesShown, bool fullScre
     state.AxisRefusal = program.AxisRefusal();
     state.AxisNamesShown = axisNamesShown;
     state.FullScreen = fullScreen;
+    state.PixelPicture = screenChoices["pixels"].as<bool>();
+    state.StatusLineShown = screenChoices["statusLine"].as<bool>();
     // Make orthogonal is judged on the texts i', j' and k' hold now, which are the page's.
     ProjectionState::ImageTexts texts;
     const auto length = imageTexts["length"].as<unsigned>();
@@ -58,8 +62,9 @@ CommandState PageState(ProgramModel& program, bool axisNamesShown, bool fullScre
 }
 
 // Every row of the page's face, the view window's first, in menu order.
-val Commands(ProgramModel& program, bool axisNamesShown, bool fullScreen, const val& imageTexts) {
-    const CommandState state = PageState(program, axisNamesShown, fullScreen, imageTexts);
+val Commands(ProgramModel& program, bool axisNamesShown, bool fullScreen, const val& imageTexts,
+             const val& screenChoices) {
+    const CommandState state = PageState(program, axisNamesShown, fullScreen, imageTexts, screenChoices);
     val rows = val::array();
     for (const CommandWindow window : {CommandWindow::View, CommandWindow::Panel})
         for (const Command* command : CommandTable::Of(window, CommandFaces::Page)) {
@@ -89,7 +94,7 @@ val Commands(ProgramModel& program, bool axisNamesShown, bool fullScreen, const 
 // The command a key gives from where it came ("view", "panel", or anything else: outside both
 // windows), when that command can do something now; else "", and the key is the browser's.
 std::string CommandForKey(ProgramModel& program, bool axisNamesShown, bool fullScreen, const val& imageTexts,
-                          const std::string& key, const std::string& place) {
+                          const val& screenChoices, const std::string& key, const std::string& place) {
     const CommandTable::KeyPlace where = place == "view"    ? CommandTable::KeyPlace::View
                                          : place == "panel" ? CommandTable::KeyPlace::Panel
                                                             : CommandTable::KeyPlace::Outside;
@@ -97,7 +102,7 @@ std::string CommandForKey(ProgramModel& program, bool axisNamesShown, bool fullS
     if (command == nullptr)
         return {};
     const CommandStatus status =
-        command->StatusIn(PageState(program, axisNamesShown, fullScreen, imageTexts));
+        command->StatusIn(PageState(program, axisNamesShown, fullScreen, imageTexts, screenChoices));
     return status.Enabled ? command->Id : std::string();
 }
 

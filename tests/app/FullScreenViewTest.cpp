@@ -1,7 +1,7 @@
-// The view window full screen at a fractional screen scale, 1.5 on a 1920 x 1080 screen: the
-// picture on whole device pixels, each raster pixel an equal square, also where a run repaints
-// it part by part; copying still gives the raster; Escape leaves full screen before it stops
-// a run; and the window comes back at its own size and place.
+// The view window full screen at a fractional screen scale, 1.5 on a 1920 x 1080 screen: with
+// Pixels chosen, the picture on whole device pixels, each raster pixel an equal square, also where a run
+// repaints it part by part; copying still gives the raster; Escape leaves full screen before it stops a run;
+// and the window comes back at its own size and place.
 
 #include "AppTestSupport.h"
 
@@ -9,10 +9,13 @@
 #include "RunControl.h"
 #include "ViewActions.h"
 
+#include <QAction>
 #include <QApplication>
 
 #include <QClipboard>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -54,6 +57,10 @@ class FullScreenViewTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        QVERIFY(settingsFolder_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    }
     void init() {
         CreateWindowsPacedByTest();
         Draw3D->activateWindow();
@@ -67,6 +74,7 @@ private slots:
     void pictureStandsOnWholeDevicePixels() {
         QCOMPARE(Draw3D->devicePixelRatioF(), 1.5);
         const QRect ownPlace = Draw3D->geometry();
+        Draw3D->findChild<QAction*>(QStringLiteral("PixelPicture"))->trigger();
         QTest::keyClick(Draw3D, Qt::Key_F11);
         QTRY_COMPARE(Draw3D->size(), QSize(1280, 720));
         QCOMPARE(Draw3D->Image->PictureInDevicePixels(), QRect(460, 40, 1000, 1000));
@@ -124,6 +132,9 @@ private slots:
         QVERIFY(!Control_Panel->Runs().IsRunning());
         QVERIFY2(driver.Ticks() < 20, "the second Escape did not stop the run");
     }
+
+private:
+    QTemporaryDir settingsFolder_;
 };
 
 QTEST_MAIN(FullScreenViewTest)

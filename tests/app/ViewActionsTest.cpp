@@ -315,14 +315,14 @@ private slots:
         QStringList entries;
         for (const QAction* action : menu->actions())
             entries << action->objectName() + QLatin1Char('\t') + action->shortcut().toString();
-        QCOMPARE(
-            entries,
-            (QStringList{QStringLiteral("CopyPicture\tCtrl+C"), QStringLiteral("SavePicture\tCtrl+S"),
-                         QStringLiteral("ExportAnimation\t"), QStringLiteral("PrintWorksheet\t"),
-                         QStringLiteral("\t"),
-                         QStringLiteral("CopyLink\t"), QStringLiteral("\t"), QStringLiteral("StartRun\tF5"),
-                         QStringLiteral("FullScreen\tF11"), QStringLiteral("ShowControlPanel\tF9"),
-                         QStringLiteral("AxisNames\t"), QStringLiteral("Help\tF1")}));
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("CopyPicture\tCtrl+C"), QStringLiteral("SavePicture\tCtrl+S"),
+                              QStringLiteral("ExportAnimation\t"), QStringLiteral("PrintWorksheet\t"),
+                              QStringLiteral("\t"), QStringLiteral("CopyLink\t"), QStringLiteral("\t"),
+                              QStringLiteral("StartRun\tF5"), QStringLiteral("FullScreen\tF11"),
+                              QStringLiteral("PixelPicture\t"), QStringLiteral("StatusLine\t"),
+                              QStringLiteral("ShowControlPanel\tF9"), QStringLiteral("AxisNames\t"),
+                              QStringLiteral("Help\tF1")}));
         // The menu answers the keyboard: Down and Return pick its first entry, Copy picture.
         QGuiApplication::clipboard()->clear();
         QTest::keyClick(menu, Qt::Key_Down);

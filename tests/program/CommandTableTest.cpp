@@ -240,6 +240,11 @@ private slots:
         QVERIFY(!StatusOf(CommandWindow::Panel, "ProjectionParallel", state).Checked);
         QVERIFY(StatusOf(CommandWindow::View, "AxisNames", state).Checked);
         QVERIFY(!StatusOf(CommandWindow::View, "FullScreen", state).Checked);
+        for (const char* id : {"PixelPicture", "StatusLine"})
+            QVERIFY(!StatusOf(CommandWindow::View, id, state).Checked);
+        state.PixelPicture = state.StatusLineShown = true;
+        for (const char* id : {"PixelPicture", "StatusLine"})
+            QVERIFY(StatusOf(CommandWindow::View, id, state).Checked);
     }
 
     void pageKeys_data() {

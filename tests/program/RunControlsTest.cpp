@@ -7,6 +7,7 @@
 #include "RunStack.h"
 #include "SceneFile.h"
 #include "SceneRunHost.h"
+#include "ScreenPicture.h"
 #include "ViewEngine.h"
 
 #include <QTest>
@@ -107,6 +108,20 @@ class RunControlsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The full screen's status line: the picture the innermost run shows, and its pause; nothing
+    // without a run.
+    void fullScreenStatusSaysWhereTheRunStands() {
+        Runs runs;
+        QCOMPARE(Q(FullScreenStatus(runs.Controls)), QString());
+        QVERIFY(runs.Start());
+        runs.Ticks(199);
+        QCOMPARE(Q(FullScreenStatus(runs.Controls)), QStringLiteral("Picture 200 of 334"));
+        QVERIFY(runs.Controls.Pause());
+        QCOMPARE(Q(FullScreenStatus(runs.Controls)), QStringLiteral("Picture 200 of 334 · paused"));
+        runs.Unwind();
+        QCOMPARE(Q(FullScreenStatus(runs.Controls)), QString());
+    }
+
     // Paused at a picture, ticks pass it by; each step lets one frame through and stays paused;
     // a resume goes on at the next tick. The words name the picture as the export numbers it.
     void pauseHoldsAndStepsGoOneFrameEach() {

@@ -4,6 +4,7 @@
 import { firstPicture, ready } from "./start.js";
 import { interval, stopTimer, timerExpired } from "./runs.js";
 import { program } from "./program.js";
+import { paint } from "./picture.js";
 
 // The timer is held by keeping the page's setInterval from ever firing: the page may start it
 // and restart it as it likes, and only the tests' ticks expire it.
@@ -67,6 +68,11 @@ window.vexlarPage = {
     return interval;
   },
   shownPixels,
+  // One frame as a run's tick paints it; whether it drew the picture as lines.
+  paintFrame() {
+    paint();
+    return !document.getElementById("ImageLines").hidden;
+  },
   depth() {
     return program !== null ? program.depth() : 0;
   },

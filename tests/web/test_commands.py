@@ -30,7 +30,8 @@ class CommandTest(PageTestCase):
         self.assertEqual(
             shown(page, "ViewMenu"),
             ["CopyPicture", "SavePicture", "ExportAnimation", "SavePictureSvg", "PrintWorksheet", "OpenScene",
-             "SaveScene", "CopyLink", "StartRun", "FullScreen", "AxisNames", "Help"],
+             "SaveScene", "CopyLink", "StartRun", "FullScreen", "PixelPicture", "StatusLine", "AxisNames",
+             "Help"],
         )
         start = page.element("StartRun")
         self.assertEqual(start.get_attribute("data-shortcut"), "F5")

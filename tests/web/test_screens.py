@@ -203,9 +203,11 @@ class NarrowScreenTest(PageTestCase):
 
 class FullScreenTest(PageTestCase):
     def tearDown(self):
+        self.browser.driver.execute_script("localStorage.clear();")
         normal_screen(self.browser.driver)
 
     def test_full_screen_shows_the_picture_alone_at_the_whole_number_scale(self):
+        # With Pixels chosen: drawn as lines, full screen takes all the room (test_screen_lines).
         # The screen in CSS pixels and device pixels to each, how full screen is asked for, and
         # the scale expected: device pixels to each picture pixel.
         table = {
@@ -218,6 +220,8 @@ class FullScreenTest(PageTestCase):
             with self.subTest(screen=name):
                 emulate_screen(self.browser.driver, width, height, ratio)
                 page = self.load()
+                if page.element("PixelPicture").get_attribute("aria-checked") != "true":
+                    page.choose("PixelPicture")  # kept from the row before, or chosen now
                 page.start()
                 self.assertEqual(page.tick(LAST_TICK), 0)
                 if way == "menu":

@@ -7,6 +7,7 @@
 #include "Graph3d_2005.h"
 #include "PanelProjection.h"
 #include "RunControl.h"
+#include "ViewScreenChoices.h"
 
 CommandState DesktopCommandState(TControl_Panel& panel, TDraw3D* view) {
     CommandState state;
@@ -23,6 +24,10 @@ CommandState DesktopCommandState(TControl_Panel& panel, TDraw3D* view) {
             state.AxisNamesShown = axes->NamesShown();
         }
         state.FullScreen = view->isFullScreen();
+        if (const ViewScreenChoices* choices = ViewScreenChoices::Of(*view)) {
+            state.PixelPicture = choices->PixelPicture();
+            state.StatusLineShown = choices->StatusLineShown();
+        }
     }
     return state;
 }

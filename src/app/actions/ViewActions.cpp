@@ -24,6 +24,7 @@
 #include "RunFollower.h"
 #include "SceneLinkCopy.h"
 #include "ViewFullScreen.h"
+#include "ViewScreenChoices.h"
 #include "WorksheetPrinting.h"
 
 #include <QAction>
@@ -85,6 +86,7 @@ ViewActions::ViewActions(TDraw3D& view) : QObject(&view), view_(view) {
     AddContextMenuKeys(view_, CommandWindow::View);
     fullScreen_ = new ViewFullScreen(view_);
     worksheet_ = new WorksheetPrinting(view_);
+    new ViewScreenChoices(view_, Control_Panel->Runs());
 
     // The run controls, with the keys a player uses: the picture's window takes no typing.
     runControls_ = new RunControlActions(view_, Control_Panel->Runs(), CommandWindow::View);

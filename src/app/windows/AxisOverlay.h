@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QPainter;
+
 class ViewEngine;
 
 class AxisOverlay : public QWidget {
@@ -32,6 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The marker needs the painter set to the raster's pixels.
+    void PaintMarker(QPainter& painter) const;
+
     const ViewEngine& view_;
     bool namesShown_ = false;
     std::optional<PixelPoint> marker_;

@@ -32,6 +32,7 @@ void TDraw3D::SetImageSize(int32_t width, int32_t height) {
     panelFollowsWindow_ = false;
     Panel->resize(width, height);
     imageFollowsPanel_ = false;
+    ownSize_ = QSize(width, height);
     ViewEngine::SetImageSize(width, height);
     Image->SetPicture(&Bitmap());
     Image->resize(width, height);
@@ -62,7 +63,9 @@ void TDraw3D::changeEvent(QEvent* event) {
 }
 
 void TDraw3D::FollowClientArea() {
-    FitPictureToWindow((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0);
+    // A window made larger or smaller than its own size by hand fills it too.
+    const bool resized = !panelFollowsWindow_ && size() != ownSize_;
+    FitPictureToWindow((windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0 || resized);
     if (Image->FillsArea())
         return;
     if (panelFollowsWindow_)

@@ -44,7 +44,7 @@ private:
     // The panel fills the client area and the images fill the panel inside its bevel until
     // SetImageSize fixes their sizes.
     void FollowClientArea();
-    // Maximised or full screen, the image control covers the whole client area, bevel and all,
+    // Maximised, full screen or resized, the image control covers the whole client area, bevel and all,
     // and shows the picture enlarged in it; at the window's own size the panel and the image
     // stand where they stood before.
     void FitPictureToWindow(bool fit);
@@ -53,6 +53,7 @@ private:
     bool imageFollowsPanel_ = true;
     QRect panelAtOwnSize_;
     QRect imageAtOwnSize_;
+    QSize ownSize_; // the window's size that shows the raster pixel for pixel
 };
 
 extern TDraw3D* Draw3D;

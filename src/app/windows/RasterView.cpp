@@ -4,7 +4,10 @@
 
 #include "PictureScale.h"
 #include "Raster.h"
+#include "ScreenPicture.h"
+#include "ScreenPicturePainting.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -60,6 +63,30 @@ void RasterView::SetFillsArea(bool fills) {
     update();
 }
 
+void RasterView::SetLineSource(const ViewEngine* view) {
+    lineSource_ = view;
+    update();
+}
+
+void RasterView::SetPixelPicture(bool pixels) {
+    if (pixelPicture_ == pixels)
+        return;
+    pixelPicture_ = pixels;
+    update();
+}
+
+bool RasterView::DrawsLines() const {
+    return fillsArea_ && !pixelPicture_ && lineSource_ != nullptr && HasPicture();
+}
+
+void RasterView::SetStatusLine(const QString& text) {
+    if (statusLine_ == text)
+        return;
+    statusLine_ = text;
+    if (fillsArea_)
+        update();
+}
+
 QSize RasterView::DeviceSize() const {
     const qreal ratio = devicePixelRatioF();
     return QSize(int(std::floor(width() * ratio)), int(std::floor(height() * ratio)));
@@ -70,6 +97,10 @@ PictureScale RasterView::ShownScale() const {
         return {0, false};
     if (!fillsArea_)
         return {devicePixelRatioF(), false};
+    if (DrawsLines()) {
+        const QSize area = DeviceSize();
+        return {ScreenScale(raster_->Width(), raster_->Height(), area.width(), area.height()), false};
+    }
     // Each side's own fit, the smaller of the two: for the square raster both are the same.
     const QSize area = DeviceSize();
     const PictureScale across = PictureScale::ToFit(raster_->Width(), area.width(), area.width());
@@ -98,6 +129,11 @@ QRectF RasterView::PictureArea() const {
 void RasterView::RepaintPixels(const QRect& rasterPart) {
     if (!fillsArea_) {
         update(rasterPart);
+        return;
+    }
+    if (DrawsLines()) {
+        // A piece that changed runs anywhere along its line: the picture is drawn anew.
+        update();
         return;
     }
     const PictureScale scale = ShownScale();
@@ -142,6 +178,10 @@ void RasterView::PaintFilling(QPainter& painter, const QRect& dirty) const {
     // ones at any screen scale, and a whole factor gives every raster pixel an equal square.
     painter.scale(1 / ratio, 1 / ratio);
     const QRect dirtyDevice = ToDevicePixels(dirty, ratio);
+    if (DrawsLines()) {
+        PaintLines(painter, dirtyDevice);
+        return;
+    }
     const QRect shown = PictureInDevicePixels();
     for (const QRect& ground : QRegion(dirtyDevice).subtracted(QRegion(shown)))
         painter.fillRect(ground, FillingGround);
@@ -166,4 +206,30 @@ void RasterView::PaintFilling(QPainter& painter, const QRect& dirty) const {
     if (!source.isEmpty())
         painter.drawImage(QRect(shown.topLeft() + source.topLeft() * factor, source.size() * factor), picture,
                           source);
+}
+
+void RasterView::PaintLines(QPainter& painter, const QRect& dirtyDevice) const {
+    const QSize area = DeviceSize();
+    const ScreenPicture screen = PictureOnScreen(*lineSource_, area.width(), area.height(), false);
+    const QRect shown(int(screen.Left), int(screen.Top), int(screen.Width), int(screen.Height));
+    for (const QRect& ground : QRegion(dirtyDevice).subtracted(QRegion(shown)))
+        painter.fillRect(ground, FillingGround);
+    painter.save();
+    painter.setClipRect(dirtyDevice);
+    PaintScreenPicture(painter, screen);
+    painter.restore();
+    if (statusLine_.isEmpty())
+        return;
+    QFont font = painter.font();
+    font.setPixelSize(int(screen.StatusPixelSize));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    const QPointF baseline(screen.StatusPlace.X, screen.StatusPlace.Y);
+    // On a band of the ground, so that it reads where it overlaps the picture's corner too.
+    const double pad = screen.StatusPixelSize * 0.3;
+    painter.fillRect(QRectF(baseline.x() - pad, baseline.y() - metrics.ascent() - pad,
+                            metrics.horizontalAdvance(statusLine_) + 2 * pad, metrics.height() + 2 * pad),
+                     FillingGround);
+    painter.setPen(QColor(0xE0, 0xE0, 0xE0));
+    painter.drawText(baseline, statusLine_);
 }

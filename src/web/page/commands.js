@@ -2,13 +2,17 @@
 // each entry does on the page, and the keys, which go where the table routes them.
 import { ended, module, program, reportOpen } from "./program.js";
 import { imageTexts } from "./panel.js";
-import { axisNamesShown, fullScreen } from "./picture.js";
+import { axisNamesShown, fullScreen, pixelPicture, statusLineShown } from "./picture.js";
 
 const byId = (id) => document.getElementById(id);
 
 // Every row of both windows, with its status now: words, keys, shown, enabled and why not.
 export function commands() {
-  return module.commands(program, axisNamesShown, fullScreen, imageTexts());
+  return module.commands(program, axisNamesShown, fullScreen, imageTexts(), screenChoices());
+}
+
+function screenChoices() {
+  return { pixels: pixelPicture, statusLine: statusLineShown };
 }
 
 // What each entry does, by its identifier; the table says when it may.
@@ -51,8 +55,8 @@ export function commandKeys(event) {
       byId("GoToDialog").open || (byId("ProjectionDialog") !== null && byId("ProjectionDialog").open))
     return;
   const target = event.target instanceof Element ? event.target : document.body;
-  const id = module.commandForKey(program, axisNamesShown, fullScreen, imageTexts(), pageKeyOf(event),
-                                  keyPlace(target));
+  const id = module.commandForKey(program, axisNamesShown, fullScreen, imageTexts(), screenChoices(),
+                                  pageKeyOf(event), keyPlace(target));
   const action = id !== "" ? commandAction(id) : undefined;
   if (!action)
     return;

@@ -16,6 +16,10 @@ let frame = null; // the ImageData that takes each picture
 let description = byId("Image").getAttribute("aria-label");
 export let fullScreen = false;
 export let axisNamesShown = false;
+// "Pixels" keeps the raster, enlarged by whole numbers; otherwise a screen not the raster's own
+// size draws the picture's pieces as lines. The status line shows in full screen when chosen.
+export let pixelPicture = false;
+export let statusLineShown = true;
 let heldEnd = false; // whether the keys hold an axis end, which the overlay marks
 
 export function preparePicture() {
@@ -74,9 +78,10 @@ export function paintOverlay() {
   const overlay = byId("AxisOverlay");
   if (overlay === null || program === null)
     return;
+  const lines = paintLines();
   const pen = overlay.getContext("2d");
   pen.clearRect(0, 0, overlay.width, overlay.height);
-  const names = axisNamesShown ? program.axisNames() : null;
+  const names = axisNamesShown && !lines ? program.axisNames() : null;
   if (names !== null) {
     const look = module.WebProgram.axisNameLook();
     pen.fillStyle = look.color;
@@ -95,6 +100,127 @@ export function paintOverlay() {
       pen.strokeRect(hold.x - 3.5, hold.y - 3.5, 8, 8);
     }
   }
+}
+
+// ---- The picture drawn from its pieces ----
+
+// Wherever the view is not the raster's own size in device pixels (a fractional pixel ratio,
+// a phone, full screen), a canvas of the device's pixels over the raster's shows the picture's
+// pieces as lines the program lays out; "Pixels" keeps the raster, enlarged by whole numbers.
+function screenChoiceKey(which) {
+  return "vexlar." + module.screenChoiceSettings()[which];
+}
+
+export function readScreenChoices() {
+  const settings = module.screenChoiceSettings();
+  pixelPicture = settings.pixelsAtFirst;
+  statusLineShown = settings.statusLineAtFirst;
+  try {
+    const pixels = localStorage.getItem(screenChoiceKey("pixels"));
+    const status = localStorage.getItem(screenChoiceKey("statusLine"));
+    if (pixels !== null)
+      pixelPicture = pixels === "1";
+    if (status !== null)
+      statusLineShown = status === "1";
+  } catch (failure) {
+    // Nothing kept: the choices start as they always do.
+  }
+}
+
+export function setScreenChoice(which, on) {
+  if (which === "pixels")
+    pixelPicture = on;
+  else
+    statusLineShown = on;
+  const entry = byId(which === "pixels" ? "PixelPicture" : "StatusLine");
+  if (entry !== null)
+    entry.setAttribute("aria-checked", String(on));
+  try {
+    localStorage.setItem(screenChoiceKey(which), on ? "1" : "0");
+  } catch (failure) {
+    // A browser that keeps nothing for this page: the choice lasts until it is reloaded.
+  }
+  layOutForScreen();
+}
+
+// The view's size in device pixels, as the canvas of lines needs it.
+function viewInDevicePixels() {
+  const ratio = window.devicePixelRatio || 1;
+  const box = byId("ViewClient").getBoundingClientRect();
+  return [Math.round(box.width * ratio), Math.round(box.height * ratio)];
+}
+
+function drawsLines(across, down) {
+  return !pixelPicture && across > 0 && down > 0 && !(across === PICTURE_SIZE && down === PICTURE_SIZE);
+}
+
+// Draws the pieces, and the names when shown, on the canvas of lines; says whether it did.
+export function paintLines() {
+  const canvas = byId("ImageLines");
+  if (canvas === null || program === null)
+    return false;
+  const [across, down] = viewInDevicePixels();
+  canvas.hidden = !drawsLines(across, down);
+  showStatusLine();
+  if (canvas.hidden)
+    return false;
+  if (canvas.width !== across || canvas.height !== down) {
+    canvas.width = across;
+    canvas.height = down;
+  }
+  const screen = module.screenPicture(program, across, down, axisNamesShown);
+  const pen = canvas.getContext("2d");
+  pen.fillStyle = "#fff";
+  pen.fillRect(0, 0, across, down);
+  // Whole device pixels wide on whole device pixels: level and upright lines stay crisp, and
+  // the slanted ones are smoothed alike.
+  pen.lineWidth = screen.lineWidth;
+  pen.lineCap = "square";
+  const lines = screen.lines;
+  for (let at = 0; at < lines.length; at += 5) {
+    const colour = "#" + lines[at + 4].toString(16).padStart(6, "0");
+    if (lines[at] === lines[at + 2] && lines[at + 1] === lines[at + 3]) {
+      // A line of no length has no direction for its square ends: the square itself.
+      pen.fillStyle = colour;
+      const half = screen.lineWidth / 2;
+      pen.fillRect(lines[at] - half, lines[at + 1] - half, screen.lineWidth, screen.lineWidth);
+      continue;
+    }
+    pen.strokeStyle = colour;
+    pen.beginPath();
+    pen.moveTo(lines[at], lines[at + 1]);
+    pen.lineTo(lines[at + 2], lines[at + 3]);
+    pen.stroke();
+  }
+  if (screen.names.length > 0) {
+    const look = module.WebProgram.axisNameLook();
+    pen.fillStyle = look.color;
+    pen.font = `italic ${Math.round(screen.namePixelSize)}px sans-serif`;
+    pen.textAlign = "center";
+    pen.textBaseline = "middle";
+    for (const name of screen.names)
+      pen.fillText(name.letter, name.x, name.y);
+  }
+  return true;
+}
+
+// Where the run stands, in the full screen's corner, when chosen.
+export function showStatusLine() {
+  const line = byId("FullScreenStatus");
+  if (line === null)
+    return;
+  const text = fullScreen && statusLineShown && program !== null ? module.fullScreenStatus(program) : "";
+  line.hidden = text === "";
+  if (line.hidden)
+    return;
+  const ratio = window.devicePixelRatio || 1;
+  const [across, down] = [document.documentElement.clientWidth, document.documentElement.clientHeight];
+  const screen = module.screenPicture(program, Math.round(across * ratio), Math.round(down * ratio), false);
+  line.style.fontSize = `${screen.statusPixelSize / ratio}px`;
+  line.style.left = `${screen.statusX / ratio}px`;
+  line.style.bottom = `${(down * ratio - screen.statusY) / ratio}px`;
+  if (line.textContent !== text)
+    line.textContent = text;
 }
 
 function axisNamesKey() {
@@ -239,7 +365,8 @@ function fitView() {
     const across = Math.floor(document.documentElement.clientWidth * ratio);
     const down = Math.floor(document.documentElement.clientHeight * ratio);
     const scale = module.WebProgram.pictureScale(across, down);
-    const side = Math.floor(scale.side);
+    // Drawn as lines, the picture takes all the room there is.
+    const side = pixelPicture ? Math.floor(scale.side) : Math.min(across, down);
     client.style.width = client.style.height = `${side / ratio}px`;
     client.style.left = `${Math.floor((across - side) / 2) / ratio}px`;
     client.style.top = `${Math.floor((down - side) / 2) / ratio}px`;
@@ -261,6 +388,7 @@ export function layOutForScreen() {
     return; // the style sheet's own fitting holds until the program is there
   fitPanel();
   fitView();
+  paintOverlay();
 }
 
 export function enterFullScreen() {

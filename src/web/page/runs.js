@@ -2,7 +2,7 @@
 // stop, the first, last or a named picture), with what the view's caption and a reader are told.
 import { ended, module, program, reportOpen, withCharacters } from "./program.js";
 import { fieldTexts, speed } from "./panel.js";
-import { describe, paint } from "./picture.js";
+import { describe, paint, showStatusLine } from "./picture.js";
 import { sceneChanged } from "./address.js";
 import { refreshMenus } from "./menu.js";
 import { report, showNotice } from "./dialogs.js";
@@ -73,6 +73,7 @@ function showStep(step) {
 // The view's caption says where a paused run stands; a screen reader hears each control's
 // effect wherever its focus is.
 function showRunState(step) {
+  showStatusLine();
   const caption = byId("ViewCaption");
   if (step.caption && caption.textContent !== step.caption)
     caption.textContent = step.caption;

@@ -4,8 +4,9 @@
 import { ended, endProgram, loadCharacters, loadProgram, module, program, say, withCharacters } from "./program.js";
 import { describeSpeed, fitLabels, showProjectionLine, wirePanel, wireTyping } from "./panel.js";
 import { sceneChanged } from "./address.js";
-import { layOutForScreen, leaveFullScreen, paint, preparePicture, recallAxisNames, setAxisNames,
-  toggleFullScreen, wireScreens, axisNamesShown } from "./picture.js";
+import { layOutForScreen, leaveFullScreen, paint, preparePicture, readScreenChoices, recallAxisNames,
+  setAxisNames, setScreenChoice, toggleFullScreen, wireScreens, axisNamesShown, pixelPicture,
+  statusLineShown } from "./picture.js";
 import { commandKeys, defineActions } from "./commands.js";
 import { panelMenu, viewMenu } from "./menu.js";
 import { dropReports, report, showHelp, wireDialogs, writeHelp } from "./dialogs.js";
@@ -66,6 +67,8 @@ function defineCommandActions() {
     SaveScene: withCharacters(saveScene),
     CopyLink: withCharacters(copyLink),
     AxisNames: () => setAxisNames(!axisNamesShown),
+    PixelPicture: () => setScreenChoice("pixels", !pixelPicture),
+    StatusLine: () => setScreenChoice("statusLine", !statusLineShown),
     Help: showHelp,
     FullScreen: toggleFullScreen,
     PauseRun: () => controlRuns("togglePause"),
@@ -146,6 +149,7 @@ async function begin() {
   await loadProgram();
   setFirstInterval();
   describeSpeed(); // the bar may have moved while the program was loading
+  readScreenChoices();
   layOutForScreen();
   // A scene in the address needs the character table at once, for the report of a bad one.
   if (module.holdsSceneLink(location.hash)) {
