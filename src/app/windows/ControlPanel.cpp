@@ -5,7 +5,6 @@
 
 #include "FormControl.h"
 #include "Graph3d_2005.h"
-#include "NumberText.h"
 #include "OnScreenPlace.h"
 #include "PanelFont.h"
 #include "PanelTable.h"
@@ -124,10 +123,6 @@ Scene TControl_Panel::TypedScene() const {
     scene.Speed = TrackBar1->value();
     scene.Projection = program_->Projection();
     return scene;
-}
-
-double TControl_Panel::ReadSceneField(int field) {
-    return ReadNumberField(SceneFields()[static_cast<std::size_t>(field)], SceneFieldName(field));
 }
 
 FieldFailure TControl_Panel::FieldFailureAt(int field, const std::string& message) {

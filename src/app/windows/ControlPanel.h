@@ -40,8 +40,6 @@ public:
     std::array<QLineEdit*, SceneFieldCount> SceneFields() const { return sceneFields_; }
     // The fields' texts as typed, the speed bar's position and the program's projection.
     Scene TypedScene() const;
-    // Reads a field by the program's number rule; a text that is no number throws FieldFailure.
-    double ReadSceneField(int field);
 
     // The failure that reports a fault with the field to change, and hands that field back:
     // one of the panel's, or the eye or the normal in the projection dialog.
