@@ -54,7 +54,10 @@ int main(int argc, char* argv[]) {
         QObject::connect(timer, &QTimer::timeout, [&] { ticks.push_back(clock.nsecsElapsed()); });
     const rusage before = Usage();
     clock.start();
+    // The run goes on in the event loop, a frame at each tick, until it is over.
     Control_Panel->Start_Button->click();
+    while (Control_Panel->RunDepth() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double wallSeconds = clock.nsecsElapsed() / 1e9;
     const rusage after = Usage();
     QObject::disconnect(recording);

@@ -73,7 +73,7 @@ SoakFigures Soak(const std::function<void(int run)>& prepare) {
     clock.start();
     for (int run = 1; run <= Runs; ++run) {
         prepare(run);
-        Control_Panel->Start_Button->click();
+        ClickStart();
         if (run == SettledRun)
             figures.PeakAfterSettledKiB = PeakResidentKiB();
     }
@@ -147,7 +147,7 @@ int main(int argc, char* argv[]) {
         std::printf("    %s\n", scene.Name);
 
     typeInitialTexts();
-    Control_Panel->Start_Button->click();
+    ClickStart();
     const bool recovered = RasterBytes(Draw3D->Bitmap()) == firstPicture;
     std::printf("  a good run after them draws the first picture again: %s\n", recovered ? "yes" : "NO");
     fine = fine && recovered;

@@ -12,10 +12,13 @@
 #include "SceneFile.h"
 #include "SceneLink.h"
 
-ProgramModel::ProgramModel() : runs_(view_, box_, newBox_) {
+ProgramModel::ProgramModel()
+    : ownView_(std::make_unique<ViewEngine>()), view_(*ownView_), runs_(view_, box_, newBox_) {
     view_.SetImageSize(PictureSize, PictureSize);
     view_.FillImage(255, 255, 255);
 }
+
+ProgramModel::ProgramModel(ViewEngine& view) : view_(view), runs_(view_, box_, newBox_) {}
 
 std::optional<SceneFieldFailure> ProgramModel::Read(const Scene& typed, SceneNumbers& numbers) const {
     Scene scene = typed;
@@ -42,13 +45,37 @@ ProgramModel::Step ProgramModel::Start(const Scene& typed) {
 ProgramModel::Step ProgramModel::Tick(int milliseconds) {
     clock_ += milliseconds;
     words_.SayDue(clock_);
-    if (!controls_.IsRunning() || !controls_.FrameMayGo(true))
-        return Unchanged();
-    return After(runs_.Tick());
+    tickFlag_ = true;
+    return FrameAtTick();
+}
+
+ProgramModel::Step ProgramModel::Release() {
+    if (holds_ > 0)
+        --holds_;
+    return FrameAtTick();
+}
+
+ProgramModel::Step ProgramModel::FrameAtTick() {
+    Step step = Unchanged();
+    while (holds_ == 0 && controls_.IsRunning() && controls_.FrameMayGo(tickFlag_)) {
+        step = After(runs_.Tick());
+        // A fault is reported first: the run below goes on once its report is closed.
+        if (step.What != Step::Ended)
+            break;
+    }
+    return step;
 }
 
 ProgramModel::Step ProgramModel::TogglePause() {
-    controls_.TogglePause();
+    // A resumed run waits for a tick of its own: the ticks that came during the pause are spent.
+    if (controls_.TogglePause() && !controls_.IsPaused())
+        tickFlag_ = false;
+    return Unchanged();
+}
+
+ProgramModel::Step ProgramModel::ResumeAll() {
+    if (controls_.ResumeAll())
+        tickFlag_ = false; // as at a resume
     return Unchanged();
 }
 
@@ -107,6 +134,7 @@ ProgramModel::Step ProgramModel::After(RunStack::Outcome outcome, bool started) 
     switch (outcome) {
     case RunStack::Outcome::Waiting:
         what = Step::Waiting;
+        tickFlag_ = false; // a wait begins: it ends at the next tick
         if (started)
             controls_.Began(runs_.Innermost());
         controls_.Waiting();

@@ -58,19 +58,34 @@ public:
     };
 
     ProgramModel();
+    // Draws on an engine outside it, such as a window's, which must outlive it.
+    explicit ProgramModel(ViewEngine& view);
 
     // Reads and checks every field first, so a refused Start changes nothing; then pushes a run on
     // the panel's texts and speed, and the projection of the last scene opened.
     Step Start(const Scene& typed);
     // One expiry of the timer, `milliseconds` after the one before: the innermost run's next
-    // frame, its end, or its fault; nothing while it is paused. The timer is the clock of the
-    // picture's words.
+    // frame, its end, or its fault; nothing while it is paused or held. The timer is the clock of
+    // the picture's words. A run that ends at a tick returns to the wait of the run below, which
+    // that same tick ends at once: the run below takes its pending frame before the tick returns.
     Step Tick(int milliseconds);
+    // A report stands over the runs while the face shows it: its own loop goes on, but no tick
+    // advances a run until it is closed. A tick that came meanwhile, or the one whose frame
+    // faulted, is not lost: the run below takes its frame as soon as the last report closes.
+    void Hold() { ++holds_; }
+    Step Release();
+    bool Held() const { return holds_ > 0; }
+    // Whether a tick came since the innermost run's wait began, or since the last wait at all.
+    bool TickPending() const { return tickFlag_; }
     // The run controls: Pause or Resume the innermost run, Step one frame of it while paused,
     // Stop every run at once.
     Step TogglePause();
     Step StepFrame();
     Step Stop();
+    // Every paused run goes on, as when the program is to end once the runs are over.
+    Step ResumeAll();
+    // The runs' state and words, for a face's menus, caption and the picture's description.
+    const RunControls& Controls() const { return controls_; }
     // Ends every run at once, drawing nothing more.
     void Exit() { Unwind(); }
     // Puts the paused run, when it is the only one, at another picture, where it stands as a run
@@ -141,6 +156,9 @@ public:
         return projection_.ChooseStandardView(view, before);
     }
     FieldTextHistory& StandardViewHistory() { return projection_.History(); }
+    // The projection, the standard views and the undo of the texts the program set, for a face
+    // that lays them onto its own menus.
+    ProjectionState& Projections() { return projection_; }
     // The menu's undo entry, named for the latest standard view or drag it undoes.
     std::string UndoEntry() const { return projection_.UndoEntry(); }
 
@@ -164,6 +182,9 @@ public:
     FieldTextHistory::Step UndoFieldTexts(const Scene& present);
     FieldTextHistory::Step RedoFieldTexts(const Scene& present);
     ViewEngine& View() { return view_; }
+    // The box the runs share, as the last frame left it, and the next frame's corners.
+    const TBox& Box() const { return box_; }
+    const TBox& NewBox() const { return newBox_; }
     std::optional<std::array<AxisNamePlace, 3>> AxisNames() const { return AxisNamePlaces(view_); }
 
     // The picture shown now as lines, with the axes' names when the page shows them.
@@ -192,10 +213,14 @@ private:
     Step After(RunStack::Outcome outcome, bool started = false);
     // The step the face shows when no frame was drawn.
     Step Unchanged(Step::Outcome outcome = Step::Idle);
+    // The innermost run's frame, when the tick that ends its wait has come and nothing holds it;
+    // a run that ends so hands the same tick to the run below.
+    Step FrameAtTick();
     void Unwind();
     Opening Opened(std::string_view name, const SceneFileReading& reading);
 
-    ViewEngine view_;
+    std::unique_ptr<ViewEngine> ownView_; // when no face gives one
+    ViewEngine& view_;
     TBox box_;
     TBox newBox_;
     std::vector<std::unique_ptr<SceneHost>> hosts_; // one for each run on the stack, outliving it
@@ -203,6 +228,10 @@ private:
     RunControls controls_;
     DescriptionThrottle words_{RunControls::EmptyPicture};
     int64_t clock_ = 0; // the timer's milliseconds so far
+    // Set by every tick and cleared by every wait, so a wait ends at the first tick that comes
+    // after it began, and a run that ends leaves its tick to the run below.
+    bool tickFlag_ = false;
+    int holds_ = 0; // reports open over the runs
     ProjectionState projection_;
     std::vector<uint8_t> rgba_;
     AxisDrag axes_{PictureSize, PictureSize};

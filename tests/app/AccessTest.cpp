@@ -223,7 +223,8 @@ private slots:
         expected << QStringLiteral("Box");
         for (const char* corner : {"A", "B", "C", "D", "A'", "B'", "C'", "D'"}) {
             const QString key = QString::fromLatin1(corner);
-            addRow(key, {key + QStringLiteral(", x"), key + QStringLiteral(", y"), key + QStringLiteral(", z")});
+            addRow(key,
+                   {key + QStringLiteral(", x"), key + QStringLiteral(", y"), key + QStringLiteral(", z")});
         }
         expected << QStringLiteral("Projection");
         for (const char* image : {"i'", "j'", "k'"}) {
@@ -309,7 +310,7 @@ private slots:
             if (tick == 1 || tick == 34 || tick == 120 || tick == 333)
                 seen[tick] = picture->text(QAccessible::Description);
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         for (const int tick : {1, 34, 120, 333})
             QCOMPARE(seen[tick], QString::fromStdString(RunPlace::Waiting(tick).Description()));
         QCOMPARE(seen[120],
@@ -361,7 +362,7 @@ private slots:
                  Access(box.button(QMessageBox::Ok))->relations(QAccessible::Controlled).isEmpty()});
         });
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
 
         QCOMPARE(alerts.size(), std::size_t{1});
         QCOMPARE(alerts[0].Role, QAccessible::AlertMessage);

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -28,6 +29,29 @@
 inline void CreateWindowsPacedByTest() {
     CreateWindows();
     Control_Panel->Timer1->stop();
+}
+
+// Returns once no more than `depth` runs are under way, taking the events meanwhile: the
+// pacing ticks that drive the runs, and whatever the test does between them.
+inline void WaitWhileRunsDeeperThan(int depth) {
+    while (Control_Panel != nullptr && Control_Panel->RunDepth() > depth)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Clicks "Start" and returns once the run it started is over, as a user who waits for it sees
+// it: the run takes the ticks meanwhile, and a refused Start returns at once.
+inline void ClickStart() {
+    const int below = Control_Panel->RunDepth();
+    Control_Panel->Start_Button->click();
+    WaitWhileRunsDeeperThan(below);
+}
+
+// The box the runs share, as the last frame left it, and the next frame's corners.
+inline const TBox& RunBox() {
+    return Control_Panel->Program().Box();
+}
+inline const TBox& RunNewBox() {
+    return Control_Panel->Program().NewBox();
 }
 
 // The entry of a submenu of the panel's context menu, as the menu shows it when it opens, found
@@ -51,8 +75,8 @@ template <typename Action> void PostToEventLoop(Action action) {
 }
 
 // Ticks Timer1's handler once in every turn of the event loop, so each wait of a run ends at
-// the next tick, with no real time passing. The callback runs before the tick, inside the wait
-// of the frame numbered `tick`: it sees the raster as the frame before left it.
+// the next tick, with no real time passing. The callback runs before the tick, while the run
+// waits for the frame numbered `tick`: it sees the raster as the frame before left it.
 class TickDriver {
 public:
     using Callback = std::function<void(int tick)>;
@@ -63,7 +87,7 @@ public:
             ++ticks_;
             if (beforeTick_)
                 beforeTick_(ticks_);
-            Control_Panel->Timer1Timer();
+            Control_Panel->PacingTick();
         });
         timer_.start();
     }

@@ -130,7 +130,7 @@ private slots:
         QVERIFY(ImageOf(Draw3D->Bitmap()) == exported);
 
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(driver.Ticks(), AnimationRun::Frames);
         QVERIFY(ImageOf(Draw3D->Bitmap()) == exported);
         // The start picture differs from the initial scene's: the drag moved the axis.
@@ -227,7 +227,7 @@ private slots:
         CreateWindowsPacedByTest();
         QVERIFY(!Handles().NamesShown()); // off at first
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         const QImage raster = ImageOf(Draw3D->Bitmap());
         QVERIFY(Draw3D->Image->grab().toImage().convertToFormat(QImage::Format_RGB32) == raster);
 

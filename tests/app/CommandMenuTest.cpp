@@ -135,7 +135,7 @@ private slots:
         QMenu* panel = OpenPanelMenu();
         QCOMPARE(IdsIn(*panel), TableIds(CommandWindow::Panel, idle));
         panel->close();
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(found, (QStringList{QStringLiteral("view: same"), QStringLiteral("panel: same")}));
 
         // The table's key texts are Qt's own: each reads as one key and writes back the same.
@@ -184,9 +184,10 @@ private slots:
                     [&] { QTest::keyClick(Draw3D, combination.key(), combination.keyboardModifiers()); });
         });
         if (insideARun)
-            Control_Panel->Start_Button->click();
+            ClickStart();
         else
             QTest::keyClick(Draw3D, combination.key(), combination.keyboardModifiers());
+        WaitWhileRunsDeeperThan(0);
         QCOMPARE(deepest, insideARun ? 2 : 1);
         QCOMPARE(Control_Panel->RunDepth(), 0);
         // Each run played its pictures: a run inside a run adds all of its own.

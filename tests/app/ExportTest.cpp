@@ -33,7 +33,7 @@ std::vector<std::size_t> WindowPictures() {
         QCOMPARE(Draw3D->Image->Picture().constBits(), Draw3D->Bitmap().Bits()); // what the control shows
         pictures.push_back(DigestOf(Draw3D->Bitmap()));
     });
-    Control_Panel->Start_Button->click();
+    ClickStart();
     pictures.push_back(DigestOf(Draw3D->Bitmap()));
     return pictures;
 }

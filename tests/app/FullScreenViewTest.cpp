@@ -82,7 +82,7 @@ private slots:
         QTRY_VERIFY(Differences(ShownOnScreen(), ImageOf(Draw3D->Bitmap()), QPoint(460, 40), 2).isEmpty());
 
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY(!Control_Panel->Runs().IsRunning());
         QCoreApplication::processEvents(); // the last repaint
         const QImage raster = ImageOf(Draw3D->Bitmap());
@@ -127,7 +127,7 @@ private slots:
                 break;
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QVERIFY(!Control_Panel->Runs().IsRunning());
         QVERIFY2(driver.Ticks() < 20, "the second Escape did not stop the run");

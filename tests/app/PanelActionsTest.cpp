@@ -57,7 +57,7 @@ Scene OtherScene() {
 QString StartReport() {
     ReportCatcher catcher;
     TickDriver driver; // only so that a run that wrongly went on would end
-    Control_Panel->Start_Button->click();
+    ClickStart();
     return catcher.Reports.size() == 1 ? catcher.Reports.front().Text : QString();
 }
 
@@ -251,7 +251,7 @@ private slots:
             if (tick == 40)
                 Actions().OpenScene(path);
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(driver.Ticks(), 333);
         QVERIFY(TypedScene(*Control_Panel) == other);
         // The run went on with the scene it read at its start.
@@ -311,6 +311,7 @@ private slots:
         ReportCatcher catcher;
         TickDriver driver;
         QTest::keyClick(field, Qt::Key(key));
+        WaitWhileRunsDeeperThan(0);
         if (wellFormed) {
             QCOMPARE(driver.Ticks(), 333);
             QCOMPARE(
@@ -366,7 +367,8 @@ private slots:
                  qPrintable(entries.join(QStringLiteral(", "))));
         const QList<QAction*> actions = menu->actions();
         QCOMPARE(actions[actions.size() - 3]->shortcut(), QKeySequence(QKeySequence::Open));
-        QVERIFY(actions[actions.size() - 2]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
+        QVERIFY(
+            actions[actions.size() - 2]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+S"))));
         QCOMPARE(actions.back()->shortcut(), QKeySequence(QKeySequence::HelpContents));
         menu->close();
         QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
@@ -406,7 +408,7 @@ private slots:
                 Control_Panel->Runs().Stop();
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         check();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
         QCOMPARE(pauseEntries.size(), 1); // the paused menu was checked

@@ -158,7 +158,7 @@ private slots:
 
         // A run of that scene ends on the same picture.
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(driver.Ticks(), AnimationRun::Frames);
         QVERIFY(RasterBytes(Draw3D->Bitmap()) == exported);
     }
@@ -199,7 +199,7 @@ private slots:
             ChooseIsometric();
             after = RasterBytes(Draw3D->Bitmap());
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY(!before.empty());
         QVERIFY(after == before);
     }

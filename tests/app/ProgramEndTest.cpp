@@ -70,7 +70,7 @@ void Ask(Request request) {
         const auto makeRequest = [&] {
             const Raster& raster = Draw3D->Bitmap();
             rasterAtRequest.assign(raster.Bits(), raster.Bits() + raster.Height() * raster.BytesPerLine());
-            boxAtRequest = Box;
+            boxAtRequest = RunBox();
             report.TicksAtRequest = driver ? driver->Ticks() : 0;
             Ask(request);
         };
@@ -95,14 +95,14 @@ void Ask(Request request) {
                 if (tick == 333)
                     report.BothShownAtLastFrame = Control_Panel->isVisible() && Draw3D->isVisible();
             });
-            Control_Panel->Start_Button->click();
+            ClickStart();
         });
         QObject::connect(&application, &QCoreApplication::aboutToQuit, [&] {
             const Raster& raster = Draw3D->Bitmap();
             report.Ticks = driver ? driver->Ticks() : 0;
             report.RasterChangedAfterRequest =
                 !std::equal(rasterAtRequest.begin(), rasterAtRequest.end(), raster.Bits());
-            report.BoxChangedAfterRequest = !(Box == boxAtRequest);
+            report.BoxChangedAfterRequest = !(RunBox() == boxAtRequest);
             report.RunCompleted =
                 DifferingPixels(raster, ExpectedPicture().Axes().WithBox(InitialCube()).Picture()) == 0;
             report.ViewShownAtEnd = Draw3D->isVisible();

@@ -145,7 +145,7 @@ private slots:
         Control_Panel->EditB2->setText(text);
 
         ReportCatcher catcher;
-        Control_Panel->Start_Button->click();
+        ClickStart();
 
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
         const SeenReport& seen = catcher.Reports.front();
@@ -235,7 +235,7 @@ private slots:
         } else {
             if (action.endsWith(QStringLiteral("panel hidden")))
                 Control_Panel->close();
-            Control_Panel->Movies();
+            ClickStart();
         }
         QCOMPARE(parents.size(), std::size_t(1));
         const QWidget* expected = owner == QStringLiteral("panel")  ? static_cast<QWidget*>(Control_Panel)

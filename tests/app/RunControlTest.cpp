@@ -128,7 +128,7 @@ private slots:
             if (tick == pauseAt + held)
                 PostToEventLoop([] { Runs().Resume(); });
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY2(findings.Faults.isEmpty(), qPrintable(findings.Text()));
         QCOMPARE(watch.Painted, (QSet<QObject*>{Draw3D->Image, Control_Panel->StaticText4}));
         QCOMPARE(driver.Ticks(), AnimationRun::Frames + held + 1);
@@ -156,7 +156,7 @@ private slots:
                 });
             });
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY(!paused.empty());
         QVERIFY(afterResume == paused);
         // Frame 150 went on at the first tick after the resume, and every later frame at its own.
@@ -207,7 +207,7 @@ private slots:
                 resumed = true;
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY2(findings.Faults.isEmpty(), qPrintable(findings.Text()));
         QCOMPARE(HashOf(Draw3D->Bitmap()), pictures_.back());
         QCOMPARE(pressed, presses);
@@ -241,29 +241,29 @@ private slots:
                 Runs().Pause();
             if (tick == 10)
                 PostToEventLoop([&] {
-                    Control_Panel->Start_Button->click();
+                    ClickStart();
                     nestedReturned = true;
                 });
             if (tick == 20) {
                 pictureAtStop = RasterBytes(Draw3D->Bitmap());
-                boxAtStop = Box;
-                newBoxAtStop = NewBox;
+                boxAtStop = RunBox();
+                newBoxAtStop = RunNewBox();
                 Runs().Stop();
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(deepest, 2);
         QVERIFY(nestedReturned);
         QVERIFY(!pictureAtStop.empty());
         QVERIFY(RasterBytes(Draw3D->Bitmap()) == pictureAtStop);
-        QCOMPARE(Box, boxAtStop);
-        QCOMPARE(NewBox, newBoxAtStop);
+        QCOMPARE(RunBox(), boxAtStop);
+        QCOMPARE(RunNewBox(), newBoxAtStop);
         QCOMPARE(Control_Panel->RunDepth(), 0);
         QVERIFY(!Runs().IsRunning() && !Runs().Stopping());
         QCOMPARE(Draw3D->windowTitle(), QStringLiteral("Vexlar"));
 
         driver.emplace();
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(driver->Ticks(), AnimationRun::Frames);
         QCOMPARE(HashOf(Draw3D->Bitmap()), pictures_.back());
     }
@@ -280,8 +280,8 @@ private slots:
                 Runs().Pause();
             if (tick == 60)
                 PostToEventLoop([&] {
-                    Control_Panel->Start_Button->click();
-                    nestedFinal = Box;
+                    ClickStart();
+                    nestedFinal = RunBox();
                     afterNested = RasterBytes(Draw3D->Bitmap());
                     findings.Check(Runs().IsPaused() && Runs().Place().Picture == 50,
                                    QStringLiteral("the run below is not paused at picture 50"));
@@ -301,7 +301,7 @@ private slots:
             if (tick == 500)
                 Runs().Resume();
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY2(findings.Faults.isEmpty(), qPrintable(findings.Text()));
         QVERIFY(nestedRan);
         QVERIFY(!afterNested.empty());
@@ -340,7 +340,7 @@ private slots:
             if (tick == frame + 2)
                 Runs().Resume();
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(captions,
                  (QStringList{QStringLiteral("Vexlar – paused at ") + place, QStringLiteral("Vexlar")}));
         const QStringList moves{QStringLiteral("Step back one frame"), QStringLiteral("First picture"),
@@ -422,7 +422,7 @@ private slots:
                 break;
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY2(findings.Faults.isEmpty(), qPrintable(findings.Text()));
         QVERIFY(!Runs().IsRunning());
         QVERIFY(!atStop.empty() && RasterBytes(Draw3D->Bitmap()) == atStop);
@@ -454,7 +454,7 @@ private slots:
             if (exported && Runs().IsPaused())
                 Runs().Resume();
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY2(findings.Faults.isEmpty(), qPrintable(findings.Text()));
         QVERIFY(exported);
         QCOMPARE(catcher.Reports.size(), std::size_t{0});
@@ -477,7 +477,7 @@ private slots:
                 stopped = PictureNarrator::OfView()->Description();
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(paused,
                  QStringLiteral("Paused at picture 60 of 334, turning about the x axis, step 26 of 100"));
         QCOMPARE(stopped,
@@ -499,14 +499,14 @@ private slots:
             }
             if (tick == 20)
                 PostToEventLoop([&] {
-                    Control_Panel->Start_Button->click();
+                    ClickStart();
                     captionAfter = Draw3D->windowTitle();
                     wordsAfter = PictureNarrator::OfView()->Description();
                     menuAfter = Runs().PlaceLine();
                     Runs().Stop();
                 });
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(captionBefore, QStringLiteral("Vexlar – paused at ") + place);
         QCOMPARE(captionAfter, QStringLiteral("Vexlar – paused at ") + place + drawnOver);
         QCOMPARE(wordsAfter,
@@ -556,7 +556,7 @@ private slots:
                 afterLeaving = DescriptionOf(field);
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(told, (QStringList{QStringLiteral("Paused at picture 5 of 334 (shifting, step 4 of 33)"),
                                     QStringLiteral("Paused at picture 6 of 334 (shifting, step 5 of 33)"),
                                     QStringLiteral("Resumed at picture 6 of 334 (shifting, step 5 of 33)"),
@@ -589,7 +589,7 @@ private slots:
                 dialog->reject();
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY2(findings.Faults.isEmpty(), qPrintable(findings.Text()));
         QVERIFY(dialog.isNull() || !dialog->isVisible());
     }

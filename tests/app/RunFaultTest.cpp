@@ -138,7 +138,7 @@ private slots:
 
         ReportCatcher catcher;
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
 
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
         const SeenReport& seen = catcher.Reports.front();
@@ -173,9 +173,9 @@ private slots:
             if (tick != 10)
                 return;
             Control_Panel->EditY2->setText(QStringLiteral("-20"));
-            PostToEventLoop([] { Control_Panel->Start_Button->click(); });
+            PostToEventLoop([] { ClickStart(); });
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
 
         QCOMPARE(deepest, 2);
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
@@ -185,7 +185,7 @@ private slots:
                            "-20 to -20. Give «Scale y, to» a value other than «Scale y, from»."));
         QCOMPARE(Control_Panel->RunDepth(), 0);
         // The outer run went through all its phases: 33 shifts took corner A up and out.
-        QVERIFY(std::abs(Box[TBox::A].Y - 33 * 0.1884955592153876) < 1e-12);
+        QVERIFY(std::abs(RunBox()[TBox::A].Y - 33 * 0.1884955592153876) < 1e-12);
         QCOMPARE(QApplication::focusWidget(), Control_Panel->EditY2);
         QCOMPARE(Control_Panel->EditY2->selectedText(), QStringLiteral("-20"));
     }

@@ -144,7 +144,7 @@ private slots:
             check(HashOf(Draw3D->Bitmap()) == pictures_[std::size_t(shown - 1)],
                   QStringLiteral("tick %1 does not show picture %2").arg(tick).arg(shown));
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QVERIFY(!Runs().IsRunning());
         // Resumed at the kept picture, the run ends at the next tick, as it does from the one before.
@@ -189,7 +189,7 @@ private slots:
                 Runs().Stop();
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(refusal, QString::fromStdString(RunControls::ReadPicture(typed.toStdString()).Refusal));
         QVERIFY(!refusal.isEmpty());
         QCOMPARE(stayedAt, 120);
@@ -232,7 +232,7 @@ private slots:
                 resumedAt = tick;
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         const QString last =
             QStringLiteral("334 paused exact Vexlar – paused at picture 334 of 334 (the run's end)");
         const QString before = QStringLiteral(
@@ -252,7 +252,7 @@ private slots:
             if (tick == 10)
                 Runs().Pause();
             if (tick == 11)
-                PostToEventLoop([] { Control_Panel->Start_Button->click(); });
+                PostToEventLoop([] { ClickStart(); });
             if (tick == 11 + AnimationRun::Frames + 2 && titles.isEmpty()) {
                 titles << Draw3D->windowTitle();
                 TriggerViewMenuItem(QStringLiteral("First picture"));
@@ -260,7 +260,7 @@ private slots:
                 Runs().Stop();
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(titles.size(), 2);
         QVERIFY2(titles[0].endsWith(QStringLiteral(", with the picture of a run started inside it")),
                  qPrintable(titles[0]));
@@ -277,7 +277,7 @@ private slots:
             if (tick == 10)
                 Runs().Pause();
             if (tick == 11)
-                PostToEventLoop([] { Control_Panel->Start_Button->click(); });
+                PostToEventLoop([] { ClickStart(); });
             if (tick == 20 && entries.isEmpty()) {
                 Runs().Pause();
                 before = Runs().Place().Picture;
@@ -294,7 +294,7 @@ private slots:
                 Runs().Stop();
             }
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY(before > 1);
         QCOMPARE(after, before);
         QVERIFY(disabled.contains(QStringLiteral("Step back one frame")));

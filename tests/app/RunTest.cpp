@@ -34,7 +34,7 @@ private slots:
 
     void aCompleteRunLeavesTheAxesAndTheStartBox() {
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(driver.Ticks(), 333);
         QCOMPARE(DifferingPixels(Draw3D->Bitmap(), ExpectedPicture().Axes().WithBox(InitialCube()).Picture()),
                  0);
@@ -51,12 +51,12 @@ private slots:
             ExpectedPicture expected;
             expected.Axes();
             if (tick > 1)
-                expected.WithBox(InitialCube()).WithBox(Box);
+                expected.WithBox(InitialCube()).WithBox(RunBox());
             const int differing = DifferingPixels(Draw3D->Bitmap(), expected.Picture());
             if (differing != 0 && wrongFrames++ == 0)
                 firstWrong = QStringLiteral("before tick %1: %2 pixels differ").arg(tick).arg(differing);
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(driver.Ticks(), 333);
         QVERIFY2(wrongFrames == 0, qPrintable(firstWrong));
     }
@@ -67,10 +67,10 @@ private slots:
         std::vector<TBox> afterPhase;
         TickDriver driver([&](int tick) {
             if (tick == 34 || tick == 134 || tick == 234)
-                afterPhase.push_back(Box);
+                afterPhase.push_back(RunBox());
         });
-        Control_Panel->Start_Button->click();
-        afterPhase.push_back(Box);
+        ClickStart();
+        afterPhase.push_back(RunBox());
         QCOMPARE(afterPhase.size(), std::size_t{4});
 
         TBox shifted = InitialCube();
@@ -105,11 +105,11 @@ private slots:
             Control_Panel->EditX1->setText(QStringLiteral("-30"));
             Control_Panel->EditX2->setText(QStringLiteral("30"));
             PostToEventLoop([&] {
-                Control_Panel->Start_Button->click();
-                nestedFinal = Box;
+                ClickStart();
+                nestedFinal = RunBox();
             });
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
 
         QCOMPARE(deepest, 2);
         QCOMPARE(driver.Ticks(), 665); // the interrupted wait ends on the nested run's last tick
@@ -136,16 +136,16 @@ private slots:
             Control_Panel->EditA2->setText(QStringLiteral("2O"));
             PostToEventLoop([&] {
                 pictureBefore = RasterBytes(Draw3D->Bitmap());
-                boxBefore = Box;
-                newBoxBefore = NewBox;
-                Control_Panel->Start_Button->click();
+                boxBefore = RunBox();
+                newBoxBefore = RunNewBox();
+                ClickStart();
                 pictureAfter = RasterBytes(Draw3D->Bitmap());
-                boxAfter = Box;
-                newBoxAfter = NewBox;
+                boxAfter = RunBox();
+                newBoxAfter = RunNewBox();
                 xMinAfter = Draw3D->XMin;
             });
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
 
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
         QVERIFY(catcher.Reports.front().Text.startsWith(QStringLiteral("The field «A, y» holds «2O»")));
@@ -170,16 +170,16 @@ private slots:
                 deepest = std::max(deepest, Control_Panel->RunDepth());
                 if (posted < clicks) {
                     ++posted;
-                    PostToEventLoop([] { Control_Panel->Start_Button->click(); });
+                    PostToEventLoop([] { ClickStart(); });
                 }
             });
-            Control_Panel->Start_Button->click();
+            ClickStart();
             return driver.Ticks();
         };
         int deepest = 0;
         const int ticks = runBurst(300, deepest);
         const std::vector<uint8_t> afterBurst = RasterBytes(Draw3D->Bitmap());
-        const TBox boxAfterBurst = Box;
+        const TBox boxAfterBurst = RunBox();
         QCOMPARE(deepest, TControl_Panel::MaxRunNesting);
         // Every interrupted wait ends on the nested run's last tick.
         QCOMPARE(ticks, 333 * TControl_Panel::MaxRunNesting - (TControl_Panel::MaxRunNesting - 1));
@@ -192,14 +192,14 @@ private slots:
         QCOMPARE(runBurst(TControl_Panel::MaxRunNesting - 1, deepestWithin), ticks);
         QCOMPARE(deepestWithin, TControl_Panel::MaxRunNesting);
         QVERIFY(RasterBytes(Draw3D->Bitmap()) == afterBurst);
-        QCOMPARE(Box, boxAfterBurst);
+        QCOMPARE(RunBox(), boxAfterBurst);
     }
 
     void anEmptyWindowStopsTheRunAndTheNextRunWorks() {
         ReportCatcher catcher;
         TickDriver driver;
         Control_Panel->EditX2->setText(QStringLiteral("-20"));
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
         QCOMPARE(catcher.Reports.front().Text,
                  QStringLiteral("Floating point division by zero. The Scale window has no width: x runs from "
@@ -210,7 +210,7 @@ private slots:
 
         Control_Panel->EditX2->setText(QStringLiteral("20"));
         const int ticksBefore = driver.Ticks();
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
         QCOMPARE(driver.Ticks() - ticksBefore, 333);
         QCOMPARE(DifferingPixels(Draw3D->Bitmap(), ExpectedPicture().Axes().WithBox(InitialCube()).Picture()),
@@ -225,7 +225,7 @@ private slots:
             if (tick > 5)
                 panelHiddenAndViewShown = !Control_Panel->isVisible() && Draw3D->isVisible();
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(driver.Ticks(), 333);
         QVERIFY(panelHiddenAndViewShown);
         QVERIFY(!Control_Panel->isVisible());
@@ -245,12 +245,11 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, interval);
         Control_Panel->Timer1->start();
-        TickFlag = false;
         Control_Panel->TrackBar1->setValue(position);
-        Control_Panel->Timer1Timer();
+        Control_Panel->PacingTick();
         QCOMPARE(Control_Panel->Timer1->interval(), interval);
         QVERIFY(Control_Panel->Timer1->isActive());
-        QVERIFY(TickFlag);
+        QVERIFY(Control_Panel->Program().TickPending());
     }
 
     // Qt restarts a timer on any interval assignment; a tick that finds the interval unchanged
@@ -274,7 +273,7 @@ private slots:
         QFETCH(QStringList, expectedOrder);
         QTimer* timer = Control_Panel->Timer1;
         Control_Panel->TrackBar1->setValue(startPosition);
-        Control_Panel->Timer1Timer(); // the timer is stopped, so this only sets its interval
+        Control_Panel->PacingTick(); // the timer is stopped, so this only sets its interval
         const int interval = startPosition * 50;
         QCOMPARE(timer->interval(), interval);
 
@@ -287,7 +286,7 @@ private slots:
         midway.setInterval(interval / 2);
         QObject::connect(&midway, &QTimer::timeout, [&] {
             Control_Panel->TrackBar1->setValue(midwayPosition);
-            Control_Panel->Timer1Timer();
+            Control_Panel->PacingTick();
             fired << QStringLiteral("Timer1Timer midway");
         });
         QTimer reference;
@@ -312,16 +311,17 @@ private slots:
 
     // A tick that came before the run set the flag; the first frame still waits for its own.
     void theFirstFrameWaitsForATickOfItsOwn() {
-        Control_Panel->Timer1Timer();
-        QVERIFY(TickFlag);
+        Control_Panel->PacingTick();
+        QVERIFY(Control_Panel->Program().TickPending());
         bool axesAloneInTheFirstWait = false;
         std::optional<TickDriver> driver;
         PostToEventLoop([&] {
             axesAloneInTheFirstWait =
-                !TickFlag && DifferingPixels(Draw3D->Bitmap(), ExpectedPicture().Axes().Picture()) == 0;
+                !Control_Panel->Program().TickPending() &&
+                DifferingPixels(Draw3D->Bitmap(), ExpectedPicture().Axes().Picture()) == 0;
             driver.emplace();
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY(axesAloneInTheFirstWait);
         QCOMPARE(driver->Ticks(), 333);
     }

@@ -1,9 +1,10 @@
-// Reading the scene from the panel: Setting and ReadBox with the initial texts, a field that
-// is not a number or overflows, and how a run reports it and hands the field back.
+// Reading the scene from the panel: what a run stores from the initial texts, a field that is
+// not a number or overflows, and how a run reports it and hands the field back.
 
 #include "AppTestSupport.h"
 
 #include "FailureReport.h"
+#include "PanelScene.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +38,7 @@ const std::array<SettingField, 10> SettingFields{{
     {"EditY2", [](TDraw3D& view) -> double& { return view.YMax; }, 20},
 }};
 
-// ReadBox's edit boxes in reading order: corners A to D', each x, y, z.
+// The box's edit boxes in reading order: corners A to D', each x, y, z.
 const std::array<const char*, 24> BoxEdits{
     "EditA1",  "EditA2",  "EditA3",  "EditB1",  "EditB2",  "EditB3",  "EditC1",  "EditC2",
     "EditC3",  "EditD1",  "EditD2",  "EditD3",  "EditAc1", "EditAc2", "EditAc3", "EditBc1",
@@ -102,19 +103,17 @@ private slots:
     void init() { CreateWindowsPacedByTest(); }
     void cleanup() { DestroyWindows(); }
 
-    void settingReadsTheInitialTexts() {
-        Control_Panel->Setting();
+    // A run's set-up stores the window and the projection's images, and reads the box, which
+    // stands at the start until the first frame is drawn.
+    void aRunReadsTheInitialTexts() {
+        Control_Panel->StartRun();
+        QCOMPARE(Control_Panel->RunDepth(), 1);
         for (const SettingField& field : SettingFields)
             QCOMPARE(Bits(field.Field(*Draw3D)), Bits(field.Initial));
-    }
-
-    void readBoxReadsTheInitialCube() {
-        Box = TBox{};
-        ReadBox();
         const TBox cube = InitialCube();
         for (int corner = 0; corner < 8; ++corner)
             for (int component = 0; component < 4; ++component)
-                QCOMPARE(Bits(Box[corner][component]), Bits(cube[corner][component]));
+                QCOMPARE(Bits(RunBox()[corner][component]), Bits(cube[corner][component]));
     }
 
     void settingStopsAtAFieldThatFails_data() {
@@ -159,15 +158,17 @@ private slots:
         QLineEdit* failing = Control_Panel->findChild<QLineEdit*>(edit);
         failing->setText(text);
 
-        const auto [seen, field] = FailureOf([] { Control_Panel->Setting(); });
+        const auto [seen, field] = FailureOf([] { ReadPanelScene(*Control_Panel); });
         QCOMPARE(seen, message);
         QCOMPARE(field, failing);
 
-        bool reached = false;
-        for (const SettingField& setting : SettingFields) {
-            reached = reached || edit == QLatin1String(setting.Edit);
-            QCOMPARE(Bits(setting.Field(*Draw3D)), Bits(reached ? Untouched : setting.Initial));
-        }
+        // "Start" reads every field before it stores any.
+        ReportCatcher catcher;
+        ClickStart();
+        QCOMPARE(catcher.Reports.size(), std::size_t{1});
+        QCOMPARE(Control_Panel->RunDepth(), 0);
+        for (const SettingField& setting : SettingFields)
+            QCOMPARE(Bits(setting.Field(*Draw3D)), Bits(Untouched));
     }
 
     void readBoxStopsAtAFieldThatFails_data() {
@@ -196,23 +197,21 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        for (TPoint3D& corner : Box.Corner)
-            corner = {Untouched, Untouched, Untouched, Untouched};
         QLineEdit* failing = Control_Panel->findChild<QLineEdit*>(edit);
         failing->setText(text);
+        QVERIFY(IndexOf(edit, BoxEdits.data(), int(BoxEdits.size())) >= 0);
 
-        const auto [seen, field] = FailureOf([] { ReadBox(); });
+        const auto [seen, field] = FailureOf([] { ReadPanelScene(*Control_Panel); });
         QCOMPARE(seen, message);
         QCOMPARE(field, failing);
 
-        const int failedAt = IndexOf(edit, BoxEdits.data(), int(BoxEdits.size()));
-        const TBox cube = InitialCube();
-        for (int index = 0; index < int(BoxEdits.size()); ++index) {
-            const double expected = index < failedAt ? cube[index / 3][index % 3] : Untouched;
-            QCOMPARE(Bits(Box[index / 3][index % 3]), Bits(expected));
-        }
-        for (const TPoint3D& corner : Box.Corner)
-            QCOMPARE(Bits(corner.W), Bits(Untouched)); // W is set only after a complete reading
+        // "Start" reads every field before it stores any: the box stays as it was.
+        const TBox before = RunBox();
+        ReportCatcher catcher;
+        ClickStart();
+        QCOMPARE(catcher.Reports.size(), std::size_t{1});
+        QCOMPARE(Control_Panel->RunDepth(), 0);
+        QCOMPARE(RunBox(), before);
     }
 
     // Through a click on "Start": the report, nothing cleared or drawn, and the field handed back.
@@ -252,7 +251,7 @@ private slots:
         ReportLabelWatch labels;
         ReportCatcher catcher;
         TickDriver driver; // only so that a run that wrongly went on would end
-        Control_Panel->Start_Button->click();
+        ClickStart();
 
         QCOMPARE(catcher.Reports.size(), std::size_t{1});
         const SeenReport& seen = catcher.Reports.front();

@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(timer->interval(), 1000);
         QCOMPARE(timer->timerType(), Qt::PreciseTimer);
         QVERIFY(!timer->isSingleShot());
-        QVERIFY(!TickFlag);
+        QVERIFY(!Control_Panel->Program().TickPending());
     }
 
     // At both ends of its travel the speed bar draws nothing where a label's text stands beside

@@ -82,7 +82,7 @@ private slots:
             QTest::keyClick(Draw3D, Qt::Key_C, Qt::ControlModifier);
             copiedAtTick = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         });
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QCOMPARE(driver.Ticks(), 333);
         QCOMPARE(copiedAtTick.size(), QSize(500, 500));
         QVERIFY(copiedAtTick == shownAtTick);
@@ -96,7 +96,7 @@ private slots:
 
     void savePictureWritesTheShownPixels() {
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("picture.png"));
         QFile old(path);
@@ -152,7 +152,7 @@ private slots:
                 Actions().ExportAnimation(path);
                 rasterKept = RasterBytes(Draw3D->Bitmap()) == before;
             });
-            Control_Panel->Start_Button->click();
+            ClickStart();
             QCOMPARE(driver.Ticks(), 333);
             QVERIFY(rasterKept);
             // The screen's run went on to the end of its own scene.
@@ -190,7 +190,7 @@ private slots:
         {
             ReportCatcher catcher;
             TickDriver driver; // only so that a run that wrongly went on would end
-            Control_Panel->Start_Button->click();
+            ClickStart();
             QCOMPARE(catcher.Reports.size(), std::size_t{1});
             startSays = catcher.Reports.front().Text;
         }
@@ -343,7 +343,7 @@ private slots:
     void pictureStaysSharpAtScreenScales() {
         QFETCH(qreal, scale);
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         const QImage raster = ImageOf(Draw3D->Bitmap());
         const int side = int(500 * scale);
         QImage device(side, side, QImage::Format_RGB32);
@@ -390,7 +390,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, signature);
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QTemporaryDir folder;
         const QString path = folder.filePath(name);
         ReportCatcher catcher;

@@ -58,9 +58,12 @@ class PictureTest(PageTestCase):
                 page.type_scene(inner)
                 page.start()
                 self.assertEqual(page.depth(), 2)
-                # The nested run takes the ticks to its end; the first then goes on from its wait.
-                self.assertEqual(page.tick(333), 1, "depth when the nested run is over")
-                self.assertEqual(page.tick(333 - ticks), 0, "depth when the first run is over")
+                # The nested run takes the ticks to its end. Its last tick ends the first run's
+                # wait too, so that run takes its pending frame at once, and its last with it
+                # when it stood at its last wait.
+                left = 333 - ticks - 1
+                self.assertEqual(page.tick(333), 1 if left else 0, "depth when the nested run is over")
+                self.assertEqual(page.tick(left), 0, "depth when the first run is over")
                 expected = self.desktop.nested_picture(outer_scene, self.desktop.scene(inner), ticks)
                 self.assertSamePicture(page.shown_pixels(), expected, "the picture after both runs")
 

@@ -9,7 +9,6 @@
 #include "PanelTable.h"
 #include "ProjectionDialog.h"
 #include "ProjectionMenu.h"
-#include "ViewEngine.h"
 
 #include <QActionGroup>
 #include <QKeyEvent>
@@ -25,8 +24,12 @@ constexpr QRect LineGeometry(ProjectionLineRect.Left, ProjectionLineRect.Top, Pr
 
 } // namespace
 
-PanelProjection::PanelProjection(TControl_Panel& panel) : QObject(&panel), panel_(panel) {
+PanelProjection::PanelProjection(TControl_Panel& panel)
+    : QObject(&panel), panel_(panel), state_(panel.Program().Projections()) {
     setObjectName(QStringLiteral("PanelProjection"));
+    // A fault's report hands back the eye's or the normal's field in the dialog that holds it.
+    connect(&panel_, &TControl_Panel::ProjectionFieldHandedBack, this,
+            [this](int field) { OpenDialog(field); });
     for (QLineEdit* field : ImageFields()) {
         field->installEventFilter(this);
         // The strip says what the view is as the numbers change: typed, set by a standard view,
@@ -87,12 +90,6 @@ void PanelProjection::ShowLine() {
     line_->setAccessibleName(text);
     line_->setAccessibleDescription(QString::fromStdString(state_.StripSentence(texts)));
     line_->show();
-}
-
-void PanelProjection::Store(ViewEngine& view) const {
-    view.ProjectionKind = Current().Kind;
-    view.Eye = Current().EyePoint();
-    view.PlaneNormal = Current().NormalPoint();
 }
 
 ProjectionDialog* PanelProjection::OpenDialog(ProjectionChoice kind) {

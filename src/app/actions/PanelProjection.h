@@ -20,7 +20,6 @@ class QLineEdit;
 class QMenu;
 class ProjectionDialog;
 class TControl_Panel;
-class ViewEngine;
 
 class PanelProjection : public QObject {
     Q_OBJECT
@@ -35,8 +34,6 @@ public:
     // A scene put over the panel: its projection, and no undo of a standard view, whose texts
     // belonged to what the scene replaced.
     void SceneOpened(const SceneProjection& projection);
-    // Stores the kind, the eye and the normal into the engine's fields.
-    void Store(ViewEngine& view) const;
 
     // Opens the dialog of a central or sphere projection: with the current eye and normal when
     // that kind is chosen, else with those typed last, else with the kind's example. Returns at
@@ -94,7 +91,7 @@ private:
     void ShowLine();
 
     TControl_Panel& panel_;
-    ProjectionState state_;
+    ProjectionState& state_; // the program object's
     QLabel* line_ = nullptr;
     QPointer<ProjectionDialog> dialog_;
 };

@@ -18,13 +18,7 @@ void ApplyScene(TControl_Panel& panel, const Scene& scene) {
 }
 
 Scene TypedScene(TControl_Panel& panel) {
-    Scene scene;
-    const auto fields = panel.SceneFields();
-    for (int field = 0; field < SceneFieldCount; ++field)
-        scene.Texts[field] = fields[field]->text().toStdString();
-    scene.Speed = panel.TrackBar1->value();
-    scene.Projection = ProjectionOf(panel).Current();
-    return scene;
+    return panel.TypedScene();
 }
 
 SceneNumbers ReadPanelScene(TControl_Panel& panel) {

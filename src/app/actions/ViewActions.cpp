@@ -192,7 +192,7 @@ void ViewActions::ExportAnimation(const QString& path) {
             return; // Nothing was written, and the user asked for nothing more.
         } catch (const FloatFault& fault) {
             // Said as "Start" says it, with the field to change handed back.
-            throw Control_Panel->CauseFailure(cause, cause.Message(fault.what()));
+            throw Control_Panel->FieldFailureAt(cause.Field, cause.Message(fault.what()));
         }
         progress.reset();
         const QString problem = WriteWholeFile(path, bytes);

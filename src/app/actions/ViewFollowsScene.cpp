@@ -1,19 +1,13 @@
-// The kept picture of the panel's scene, drawn by the program layer onto the view window.
+// The kept picture of the panel's scene, drawn by the program object onto the view window.
 
 #include "ViewFollowsScene.h"
 
 #include "ControlPanel.h"
 #include "Graph3d_2005.h"
-#include "KeptPicture.h"
-#include "PanelScene.h"
 #include "RunControl.h"
 
 void FollowPanelScene(TControl_Panel& panel, TDraw3D& view) {
-    // A run draws on the same raster; its own pictures are the ones to show.
-    if (panel.RunDepth() > 0)
-        return;
-    if (!ShowKeptPicture(TypedScene(panel), view))
-        return;
-    view.RepaintChanged();
-    panel.Runs().KeptPictureShown();
+    // The program object leaves a run's own pictures alone, and draws on the view's raster.
+    if (panel.Runs().FollowScene(panel.TypedScene()))
+        view.RepaintChanged();
 }

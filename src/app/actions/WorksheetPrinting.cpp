@@ -91,7 +91,7 @@ void WorksheetPrinting::PrintOn(QPrinter& printer, const std::vector<int>& pictu
         try {
             drawn = WorksheetPicturesOf(scene, pictures, &cause);
         } catch (const FloatFault& fault) {
-            throw Control_Panel->CauseFailure(cause, cause.Message(fault.what()));
+            throw Control_Panel->FieldFailureAt(cause.Field, cause.Message(fault.what()));
         }
         const Paper paper =
             printer.pageLayout().pageSize().id() == QPageSize::Letter ? Paper::Letter : Paper::A4;
@@ -110,7 +110,7 @@ void WorksheetPrinting::WritePdf(const QString& path, const std::vector<int>& pi
         try {
             bytes = MakeWorksheetPdf(TypedScene(*Control_Panel), scene, pictures, PaperOfLocale(), &cause);
         } catch (const FloatFault& fault) {
-            throw Control_Panel->CauseFailure(cause, cause.Message(fault.what()));
+            throw Control_Panel->FieldFailureAt(cause.Field, cause.Message(fault.what()));
         }
         const QString problem = WriteWholeFile(path, bytes);
         if (!problem.isEmpty())

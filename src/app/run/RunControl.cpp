@@ -1,48 +1,64 @@
-// The runs' pause, step and stop for the desktop: each change goes to the windows as a signal.
+// The runs' pause, step and stop for the desktop: each goes to the program object, and what it
+// did goes to the windows as signals.
 
 #include "RunControl.h"
 
-RunControl::RunControl(QObject* parent) : QObject(parent) {
+RunControl::RunControl(ProgramModel& program, QObject* parent) : QObject(parent), program_(program) {
     setObjectName(QStringLiteral("RunControl"));
 }
 
-RunControl::Entry::Entry(RunControl& control, AnimationRun& run) : control_(control) {
-    control_.controls_.Began(run);
-    emit control_.Changed();
+QString RunControl::Caption() const {
+    if (closing_ && Controls().IsRunning())
+        return QString::fromStdString(RunControls::ClosingCaption);
+    return QString::fromStdString(Controls().Caption());
 }
 
-void RunControl::Entry::Ended() {
-    over_ = true;
-    control_.controls_.Ended();
-    emit control_.Changed();
+QString RunControl::TakeAnnouncement() {
+    QString announcement;
+    announcement.swap(announcement_);
+    return announcement;
 }
 
-void RunControl::Entry::Faulted(const RunStage& stage) {
-    over_ = true;
-    control_.controls_.Faulted(stage);
-    emit control_.Changed();
-}
-
-RunControl::Entry::~Entry() {
-    if (over_)
-        return;
-    control_.controls_.Abandoned();
-    // Runs while a run unwinds from a failure or a stop: nothing may leave here.
-    try {
-        emit control_.Changed();
-    } catch (...) {
-    }
-}
-
-void RunControl::Waiting() {
-    controls_.Waiting();
+void RunControl::Deliver(const ProgramModel::Step& step) {
+    // The program object hands each announcement out once; it is kept until a window takes it.
+    if (!step.Announcement.empty())
+        announcement_ = QString::fromStdString(step.Announcement);
+    emit Delivered(step);
     emit Changed();
 }
 
-QString RunControl::Caption() const {
-    if (closing_ && controls_.IsRunning())
-        return QString::fromStdString(RunControls::ClosingCaption);
-    return QString::fromStdString(controls_.Caption());
+bool RunControl::FollowScene(const Scene& typed) {
+    if (!program_.FollowScene(typed))
+        return false;
+    emit Changed();
+    return true;
+}
+
+void RunControl::Pause() {
+    if (Controls().IsRunning() && !Controls().IsPaused())
+        Deliver(program_.TogglePause());
+}
+
+void RunControl::Resume() {
+    if (Controls().IsPaused())
+        Deliver(program_.TogglePause());
+}
+
+void RunControl::TogglePause() {
+    Deliver(program_.TogglePause());
+}
+
+void RunControl::Step() {
+    Deliver(program_.StepFrame());
+}
+
+void RunControl::Stop() {
+    Deliver(program_.Stop());
+}
+
+void RunControl::ResumeAll() {
+    if (Controls().IsRunning())
+        Deliver(program_.ResumeAll());
 }
 
 void RunControl::CloseWhenRunsEnd() {
@@ -50,68 +66,25 @@ void RunControl::CloseWhenRunsEnd() {
     emit Changed();
 }
 
-void RunControl::KeptPictureShown() {
-    controls_.KeptPictureShown();
-    emit Changed();
-}
-
-void RunControl::After(bool changed, bool spendsTicks) {
-    if (!changed)
-        return;
-    if (spendsTicks)
-        emit TicksSpent();
-    emit Changed();
-}
-
-void RunControl::Pause() {
-    After(controls_.Pause());
-}
-
-void RunControl::Resume() {
-    After(controls_.Resume(), true);
-}
-
-void RunControl::TogglePause() {
-    const bool resuming = controls_.IsPaused();
-    After(controls_.TogglePause(), resuming);
-}
-
-void RunControl::Step() {
-    // At the picture it keeps the run steps no further, and a screen reader is told why.
-    const bool atLastPicture = controls_.AtLastPicture();
-    After(controls_.Step() || atLastPicture);
-}
-
-void RunControl::Stop() {
-    After(controls_.Stop());
-}
-
-void RunControl::ResumeAll() {
-    if (!controls_.IsRunning())
-        return;
-    const bool innermostWasPaused = controls_.ResumeAll();
-    After(true, innermostWasPaused);
-}
-
-void RunControl::AfterMove(bool moved) {
-    if (moved)
+void RunControl::AfterMove(const ProgramModel::Step& step) {
+    if (step.What == ProgramModel::Step::Waiting)
         emit PictureMoved();
     // A move that failed may still have words for a screen reader.
-    emit Changed();
+    Deliver(step);
 }
 
 void RunControl::StepBack() {
-    AfterMove(controls_.StepBack());
+    AfterMove(program_.StepBack());
 }
 
 void RunControl::GoToFirst() {
-    AfterMove(controls_.GoToFirst());
+    AfterMove(program_.GoToPicture(RunControls::FirstPicture));
 }
 
 void RunControl::GoToLast() {
-    AfterMove(controls_.GoToLast());
+    AfterMove(program_.GoToPicture(RunControls::LastPicture));
 }
 
 void RunControl::GoTo(int picture) {
-    AfterMove(controls_.GoTo(picture));
+    AfterMove(program_.GoToPicture(picture));
 }

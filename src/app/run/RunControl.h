@@ -1,71 +1,50 @@
 #pragma once
-// The run controls as the desktop's windows reach them: a QObject over the program's
-// RunControls that tells the windows when anything changed. The run's wait asks it whether a
-// frame may go; the windows ask it where the run is and what to show.
+// The run controls as the desktop's windows reach them: a QObject over the program object's
+// runs that tells the windows when anything changed. Every step the program object takes, at a
+// tick or at the user's command, goes out through it to the windows.
 
+#include "ProgramModel.h"
 #include "RunControls.h"
 #include "RunPlace.h"
 
 #include <QObject>
 #include <QString>
 
-class AnimationRun;
-struct RunStage;
-
 class RunControl : public QObject {
     Q_OBJECT
 
 public:
-    explicit RunControl(QObject* parent = nullptr);
+    RunControl(ProgramModel& program, QObject* parent = nullptr);
 
-    // A run under way, from its set-up to its end, on top of the runs it interrupted. The pause
-    // belongs to the run: a run started while another is paused runs. A run that leaves without
-    // saying how it ended was unwound by a stop or the program's end.
-    class Entry {
-    public:
-        Entry(RunControl& control, AnimationRun& run);
-        ~Entry();
-        Entry(const Entry&) = delete;
-        Entry& operator=(const Entry&) = delete;
-
-        void Ended();
-        void Faulted(const RunStage& stage);
-
-    private:
-        RunControl& control_;
-        bool over_ = false;
-    };
-
-    const RunControls& Controls() const { return controls_; }
-    bool IsRunning() const { return controls_.IsRunning(); }
+    const RunControls& Controls() const { return program_.Controls(); }
+    bool IsRunning() const { return Controls().IsRunning(); }
     // Whether the innermost run is paused.
-    bool IsPaused() const { return controls_.IsPaused(); }
+    bool IsPaused() const { return Controls().IsPaused(); }
     // A stop unwinds every run; until the last has ended, nothing starts.
-    bool Stopping() const { return controls_.Stopping(); }
-    bool MayStart() const { return controls_.MayStart(); }
+    bool Stopping() const { return Controls().Stopping(); }
+    bool MayStart() const { return Controls().MayStart(); }
+    // A step asked for and not yet taken; the program object takes each at once.
+    bool StepPending() const { return Controls().StepPending(); }
 
     // The picture on the screen while the innermost run waits, in the export's numbering.
-    RunPlace Place() const { return controls_.Place(); }
+    RunPlace Place() const { return Controls().Place(); }
     // "Paused at picture 120 of 334 (turning about x, step 86 of 100)", or "Running at …";
     // empty without a run.
-    QString PlaceLine() const { return QString::fromStdString(controls_.PlaceLine()); }
+    QString PlaceLine() const { return QString::fromStdString(Controls().PlaceLine()); }
     // The view window's caption as the runs stand.
     QString Caption() const;
     // What the picture shows, in words.
-    QString Description() const { return QString::fromStdString(controls_.Description()); }
+    QString Description() const { return QString::fromStdString(Controls().Description()); }
     // What to tell a screen reader wherever its focus is, once; empty when nothing new.
-    QString TakeAnnouncement() { return QString::fromStdString(controls_.TakeAnnouncement()); }
+    QString TakeAnnouncement();
 
-    // With no run under way, the view shows the kept picture of the panel's scene, drawn
-    // without a run.
-    void KeptPictureShown();
+    // Hands a step of the program object to the windows: what it drew, what it reports and
+    // where the runs stand now.
+    void Deliver(const ProgramModel::Step& step);
 
-    // For the run's wait. Waiting says a wait has begun, with the picture of a new frame shown.
-    void Waiting();
-    // Whether the innermost run's wait may end now: at a tick, or for a step when paused.
-    bool FrameMayGo(bool ticked) { return controls_.FrameMayGo(ticked); }
-    // A step asked for and not yet taken: the wait must not block before it goes.
-    bool StepPending() const { return controls_.StepPending(); }
+    // With no run under way, the view shows the kept picture of the scene, drawn without a run.
+    // Says whether the picture changed.
+    bool FollowScene(const Scene& typed);
 
 public slots:
     void Pause();
@@ -73,7 +52,7 @@ public slots:
     void TogglePause();
     // Lets exactly one frame of the paused innermost run through; it stays paused.
     void Step();
-    // Ends every run at its wait, innermost first, without drawing anything more.
+    // Ends every run at once, without drawing anything more.
     void Stop();
     // Every paused run goes on, as when the program is to end once the runs are over.
     void ResumeAll();
@@ -87,19 +66,18 @@ public slots:
     void GoTo(int picture);
 
 signals:
+    // A step of the program object, for the window that repaints the picture and shows reports.
+    void Delivered(const ProgramModel::Step& step);
     // A run began or ended, was paused, resumed or stopped, or showed a new picture.
     void Changed();
-    // A resumed run waits for the next tick: the ticks that came during the pause are spent.
-    void TicksSpent();
     // The paused run stands at another picture: the raster was drawn anew as a whole.
     void PictureMoved();
 
 private:
-    // Emits Changed for a change the controls made, and TicksSpent when a resume spends them.
-    void After(bool changed, bool spendsTicks = false);
-    // Tells the windows of a move to another picture, and what to announce when it failed.
-    void AfterMove(bool moved);
+    // Tells the windows of a move to another picture.
+    void AfterMove(const ProgramModel::Step& step);
 
-    RunControls controls_;
+    ProgramModel& program_;
+    QString announcement_;
     bool closing_ = false;
 };

@@ -12,7 +12,6 @@
 #include "PanelFont.h"
 #include "PanelProjection.h"
 #include "PanelScene.h"
-#include "PanelSceneLink.h"
 #include "ProgramIcon.h"
 #include "ViewActions.h"
 #include "ViewFollowsScene.h"
@@ -29,7 +28,6 @@ void CreateWindows() {
     // The panel keeps itself in Control_Panel; DestroyWindows deletes it.
     auto* panel = new TControl_Panel;
     QApplication::setFont(systemFont); // for the failure reports, tool tips and menus
-    new PanelSceneLink(*panel);
     ProjectionOf(*panel); // its strip says what the view is from the start
     // The windows' actions are objects of theirs, not controls: both forms stay as designed.
     auto* panelActions = new PanelActions(*panel);

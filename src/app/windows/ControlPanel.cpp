@@ -1,40 +1,32 @@
-// The control panel: its form, the reading of the scene, the animation run and its pacing,
+// The control panel: its form, the program object it drives with Start and the pacing timer,
 // and the requests that end the program.
 
 #include "ControlPanel.h"
 
-#include "AnimationRun.h"
-#include "Arithmetic.h"
 #include "FormControl.h"
 #include "Graph3d_2005.h"
-#include "NumberText.h"
 #include "OnScreenPlace.h"
 #include "PanelFont.h"
-#include "PanelSceneSource.h"
 #include "PanelTable.h"
-#include "PictureNarrator.h"
-#include "ProgramConstants.h"
-#include "ReportOwner.h"
 #include "RunControl.h"
-#include "RunFaultCause.h"
 #include "SpeedBarStyle.h"
 #include "TimerPacing.h"
 #include "VexlarVersion.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 
 TControl_Panel* Control_Panel = nullptr;
-TBox Box;
-TBox NewBox;
-bool TickFlag = false;
 
 namespace {
 
@@ -45,15 +37,10 @@ constexpr QPoint PanelPlace(34, 42);
 // give way to a screen too small for them.
 constexpr QPoint ViewPlace(400, 40);
 
-void RepaintView() {
-    if (Draw3D != nullptr)
-        Draw3D->RepaintChanged();
-}
-
 } // namespace
 
 TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
-    Control_Panel = this; // Before the form is built: SetDrawCaption and the run reach it so.
+    Control_Panel = this; // Before the form is built: the view window's creation reaches it so.
     // A form description holds no pixel font heights, so they are set here. The panel's comes
     // first: each control then lays out its text once, in the face it keeps.
     setFont(PanelFont(10));
@@ -66,18 +53,20 @@ TControl_Panel::TControl_Panel(QWidget* parent) : QWidget(parent) {
     }
     TrackBar1->setStyle(new SpeedBarStyle(this)); // its handle clear of "max" and "min"
     new OnScreenPlace(*this, PanelPlace);
-    runs_ = new RunControl(this);
-    connect(runs_, &RunControl::TicksSpent, this, [] { TickFlag = false; });
 
     // A timer is no widget, so the form description cannot hold it.
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(FirstTimerInterval);
-    connect(Timer1, &QTimer::timeout, this, &TControl_Panel::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &TControl_Panel::PacingTick);
     Timer1->start();
 
-    SetDrawCaption();
+    CreateViewWindow();
+    // The runs draw on the view window's raster; without one, on a raster nobody sees.
+    program_ = Draw3D != nullptr ? std::make_unique<ProgramModel>(*Draw3D) : std::make_unique<ProgramModel>();
+    runs_ = new RunControl(*program_, this);
+    connect(runs_, &RunControl::Delivered, this, &TControl_Panel::AfterStep);
 }
 
 TControl_Panel::~TControl_Panel() {
@@ -85,7 +74,7 @@ TControl_Panel::~TControl_Panel() {
         Control_Panel = nullptr;
 }
 
-void TControl_Panel::SetDrawCaption() {
+void TControl_Panel::CreateViewWindow() {
     HandleFailures(this, [this] {
         // The program body owns the view window, like this panel, and destroys both at the end.
         auto* view = new TDraw3D;
@@ -126,18 +115,22 @@ void TControl_Panel::FillInFromTable() {
     FormControl<QLabel>(*this, NumberHintWidget)->setToolTip(FormText(NumberHint));
 }
 
-double TControl_Panel::ReadSceneField(int field) {
-    return ReadNumberField(SceneFields()[static_cast<std::size_t>(field)], SceneFieldName(field));
+Scene TControl_Panel::TypedScene() const {
+    Scene scene;
+    for (int field = 0; field < SceneFieldCount; ++field)
+        scene.Texts[static_cast<std::size_t>(field)] =
+            sceneFields_[static_cast<std::size_t>(field)]->text().toStdString();
+    scene.Speed = TrackBar1->value();
+    scene.Projection = program_->Projection();
+    return scene;
 }
 
-FieldFailure TControl_Panel::CauseFailure(const RunFaultCause& cause, const std::string& message) {
-    if (cause.Field >= SceneFieldCount) {
+FieldFailure TControl_Panel::FieldFailureAt(int field, const std::string& message) {
+    if (field >= SceneFieldCount) {
         // The eye and the normal live in the projection dialog: it opens again at the field.
-        const int field = cause.Field;
-        return FieldFailure([this, field] { sceneSource_->OpenProjectionField(field); }, message);
+        return FieldFailure([this, field] { emit ProjectionFieldHandedBack(field); }, message);
     }
-    return FieldFailure(cause.Field >= 0 ? SceneFields()[static_cast<std::size_t>(cause.Field)] : nullptr,
-                        message);
+    return FieldFailure(field >= 0 ? SceneFields()[static_cast<std::size_t>(field)] : nullptr, message);
 }
 
 void TControl_Panel::ReportFailuresOf(const std::function<void()>& action) {
@@ -148,127 +141,104 @@ void TControl_Panel::ReportFailuresOf(QWidget& owner, const std::function<void()
     HandleFailures(&owner, action);
 }
 
-void TControl_Panel::Setting() {
-    sceneSource_->StoreProjection(*Draw3D);
-    Draw3D->IPrime.X = ReadSceneField(FirstProjectionField);
-    Draw3D->IPrime.Y = ReadSceneField(FirstProjectionField + 1);
-    Draw3D->JPrime.X = ReadSceneField(FirstProjectionField + 2);
-    Draw3D->JPrime.Y = ReadSceneField(FirstProjectionField + 3);
-    Draw3D->KPrime.X = ReadSceneField(FirstProjectionField + 4);
-    Draw3D->KPrime.Y = ReadSceneField(FirstProjectionField + 5);
-    Draw3D->XMin = ReadSceneField(FirstWindowField);
-    Draw3D->XMax = ReadSceneField(FirstWindowField + 1);
-    Draw3D->YMin = ReadSceneField(FirstWindowField + 2);
-    Draw3D->YMax = ReadSceneField(FirstWindowField + 3);
+void TControl_Panel::RepaintView() {
+    if (Draw3D != nullptr)
+        Draw3D->RepaintChanged();
 }
 
-void ReadBox() {
-    for (int corner = 0; corner < 8; ++corner)
-        for (int axis = 0; axis < 3; ++axis)
-            Box[corner][axis] = Control_Panel->ReadSceneField(3 * corner + axis);
-    for (TPoint3D& corner : Box.Corner)
-        corner.W = 1.0;
+void TControl_Panel::StartRun() {
+    if (exitRequested_)
+        return;
+    // The program object reads and checks every field before it clears the picture, so a
+    // refused "Start" leaves the picture, the box and a run under way as they were.
+    const ProgramModel::Step step = program_->Start(TypedScene());
+    if (step.What != ProgramModel::Step::Refused && Draw3D != nullptr)
+        Draw3D->setVisible(true);
+    runs_->Deliver(step);
 }
 
-void DrawAxes() {
-    DrawAxes(*Draw3D);
-}
-
-void WaitForTick() {
-    // The screen takes what the last frame drew, erase and draw together.
+void TControl_Panel::AfterStep(const ProgramModel::Step& step) {
+    // The screen takes what the step drew, erase and draw together, at the next repaint.
     RepaintView();
-    TickFlag = false;
-    RunControl& runs = Control_Panel->Runs();
-    runs.Waiting();
-    // Blocks while nothing is pending, so a run costs no processor time between frames, and a
-    // paused one none at all. A step asked for goes once the events at hand are dispatched.
-    do {
-        QCoreApplication::processEvents(runs.StepPending() ? QEventLoop::AllEvents
-                                                           : QEventLoop::WaitForMoreEvents);
-        if (Control_Panel->ExitRequested() || runs.Stopping())
-            throw RunAbandoned{};
-    } while (!runs.FrameMayGo(TickFlag));
-}
-
-void TControl_Panel::Movies() {
-    if (exitRequested_ || !runs_->MayStart() || runDepth_ >= MaxRunNesting)
-        return;
-    // The run reads the panel only after it has cleared the picture, so every field is checked
-    // first: a refused "Start" leaves the picture, the box and a run under way as they were.
-    bool readable = false;
-    HandleFailures(this, [this, &readable] {
-        sceneSource_->CheckScene(); // in the run's order, so the same field is reported first
-        readable = true;
-    });
-    if (!readable)
-        return;
-    ++runDepth_;
-    HandleFailures(this, [this] {
-        try {
-            Run();
-        } catch (...) {
-            RepaintView(); // The report shows over what the run drew before it failed.
-            throw;
-        }
-        RepaintView();
-    });
-    --runDepth_;
-    if (runDepth_ == 0 && quitRequested_ && !exitRequested_)
+    if (step.What == ProgramModel::Step::Faulted ||
+        (step.What == ProgramModel::Step::Refused && !step.Message.empty()))
+        Report(step);
+    else if (program_->Depth() == 0 && quitRequested_ && !exitRequested_)
         QCoreApplication::exit(0);
 }
 
-void TControl_Panel::Run() {
-    // The panel's run: its scene from the panel's fields, its pictures on the view window, its
-    // frames paced by Timer1. Nested runs share Box and NewBox, and Draw3D's fields.
-    class PanelRun : public RunHost {
-    public:
-        void Setting(ViewEngine&) override { Control_Panel->Setting(); }
-        void ReadBox(TBox&) override { ::ReadBox(); }
-        void ShowView() override { Draw3D->setVisible(true); }
-        void WaitForTick() override { ::WaitForTick(); }
-    };
-    PanelRun host;
-    AnimationRun run(*Draw3D, Box, NewBox, host);
-    RunControl::Entry entry(*runs_, run);
-    try {
-        run.Run();
-    } catch (const FloatFault& fault) {
-        entry.Faulted(run.Stage());
-        // Where the cause is known, the report says which field to change and hands it back,
-        // as it does for a field that holds no number.
-        const RunFaultCause cause = RunFaultCause::Of(fault.Kind(), run);
-        throw CauseFailure(cause, cause.Message(fault.what()));
-    }
-    entry.Ended();
+void TControl_Panel::Report(const ProgramModel::Step& step) {
+    // The report's own loop goes on; the runs below it wait until OK, as they waited below the
+    // report of a run started inside them.
+    program_->Hold();
+    // A run that faulted is over only once its report is closed.
+    const int faulted = step.What == ProgramModel::Step::Faulted ? 1 : 0;
+    faultsReported_ += faulted;
+    HandleFailures(this, [this, &step] { throw FieldFailureAt(step.Field, step.Message); });
+    faultsReported_ -= faulted;
+    // The runs go on once the handler that met the report has returned to the event loop, as a
+    // wait goes on only once the handlers it dispatched have returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (heldByDialog_ && !InDialogLoop()) {
+                heldByDialog_ = false;
+                program_->Release();
+            }
+            runs_->Deliver(program_->Release());
+        },
+        Qt::QueuedConnection);
+}
+
+bool TControl_Panel::InDialogLoop() const {
+    return QThread::currentThread()->loopLevel() > tickLoopLevel_;
 }
 
 void TControl_Panel::Exit() {
-    exitRequested_ = true; // Every run's wait now unwinds without drawing another frame.
+    exitRequested_ = true; // Ends every run at once, without another frame.
+    program_->Exit();
     if (Draw3D != nullptr)
         Draw3D->hide();
     QCoreApplication::exit(0);
 }
 
-void TControl_Panel::Timer1Timer() {
+void TControl_Panel::PacingTick() {
     HandleFailures(this, [this] {
+        const int elapsed = Timer1->interval();
         if (const auto interval = TimerPacing::NewInterval(Timer1->interval(), TrackBar1->value()))
             Timer1->setInterval(*interval);
-        TickFlag = true;
+        if (exitRequested_)
+            return;
+        // A tick that comes inside a dialog's or a menu's own loop, deeper than the loop the
+        // timer ticks in otherwise, is kept for the runs below it, which take it once the loop
+        // has ended.
+        tickLoopLevel_ = std::min(tickLoopLevel_, QThread::currentThread()->loopLevel());
+        const bool inDialog = InDialogLoop();
+        if (inDialog && !heldByDialog_) {
+            heldByDialog_ = true;
+            program_->Hold();
+        }
+        ProgramModel::Step step = program_->Tick(elapsed);
+        if (!inDialog && heldByDialog_) {
+            heldByDialog_ = false;
+            step = program_->Release();
+        }
+        runs_->Deliver(step);
     });
 }
 
 void TControl_Panel::ViewWindowClosed() {
     quitRequested_ = true;
     // A paused run is no run the user wants finished: the runs stop as at "Stop", and the
-    // program ends as the outermost returns, at once. A playing run finishes first, and paused
-    // runs below it go on after it.
+    // program ends at once. A playing run finishes first, and paused runs below it go on after
+    // it.
     if (runs_->IsPaused()) {
         runs_->Stop();
     } else {
         runs_->ResumeAll();
         runs_->CloseWhenRunsEnd();
     }
-    if (runDepth_ == 0)
+    if (program_->Depth() == 0)
         QCoreApplication::exit(0);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
-// The control panel TControl_Panel and the animation it runs: reading the scene from the
-// panel, the run of 333 frames paced by Timer1, and the program's quit and exit requests.
-// The unit's routines ReadBox, DrawAxes and WaitForTick work on its globals.
+// The control panel TControl_Panel: its form, the program object it and the view window drive,
+// the timer that paces the runs, and the program's quit and exit requests.
 
 #include "FailureBoundary.h"
-#include "Geometry.h"
+#include "ProgramModel.h"
 #include "RunControls.h"
 #include "Scene.h"
 #include "ui_ControlPanel.h"
@@ -12,21 +11,21 @@
 #include <QWidget>
 
 #include <array>
+#include <climits>
 #include <functional>
+#include <memory>
 #include <string>
 
-class PanelSceneSource;
 class QLineEdit;
 class QTimer;
 class RunControl;
-
-struct RunFaultCause;
 
 class TControl_Panel : public QWidget, public Ui::TControl_Panel {
     Q_OBJECT
 
 public:
-    // Runs nested by "Start" during a run stop here: deeper ones would only eat the stack.
+    // Runs nested by "Start" during a run stop here: a held key would otherwise stack them
+    // without end.
     static constexpr int MaxRunNesting = RunControls::MaxNesting;
 
     explicit TControl_Panel(QWidget* parent = nullptr);
@@ -34,17 +33,17 @@ public:
 
     QTimer* Timer1 = nullptr; // Paces the frames; not a control, so it is built in code.
 
-    // Copies the projection, i', j', k' and the visible window from the panel into Draw3D's fields.
-    void Setting();
+    // The program object the panel and the view window drive: it draws on the view window.
+    ProgramModel& Program() { return *program_; }
 
     // The panel's 34 number fields in the order a scene numbers them.
     std::array<QLineEdit*, SceneFieldCount> SceneFields() const { return sceneFields_; }
-    // Reads a field by the program's number rule; a text that is no number throws FieldFailure.
-    double ReadSceneField(int field);
+    // The fields' texts as typed, the speed bar's position and the program's projection.
+    Scene TypedScene() const;
 
-    // The failure that reports a run's fault with its cause, and hands back the field the cause
-    // names: one of the panel's, or the eye or the normal in the projection dialog.
-    FieldFailure CauseFailure(const RunFaultCause& cause, const std::string& message);
+    // The failure that reports a fault with the field to change, and hands that field back:
+    // one of the panel's, or the eye or the normal in the projection dialog.
+    FieldFailure FieldFailureAt(int field, const std::string& message);
 
     // Runs an action of the windows inside the panel's own failure boundary: a failure is
     // reported as "Start" reports it, and a field that holds no number gets the focus after OK.
@@ -52,49 +51,53 @@ public:
     void ReportFailuresOf(const std::function<void()>& action);
     void ReportFailuresOf(QWidget& owner, const std::function<void()>& action);
 
-    int RunDepth() const { return runDepth_; }
+    // The runs under way, counting one that faulted while its report is open.
+    int RunDepth() const { return program_->Depth() + faultsReported_; }
     // Pause, step and stop of the runs under way.
     RunControl& Runs() { return *runs_; }
-    // Where the panel's projection and the reading of its scene come from; set once, before any
-    // run, by whoever lays the scene over the panel.
-    void SetSceneSource(PanelSceneSource& source) { sceneSource_ = &source; }
     bool QuitRequested() const { return quitRequested_; }
     bool ExitRequested() const { return exitRequested_; }
 
 public slots:
-    void Movies();
+    // "Start": a run of the panel's scene, on top of any under way.
+    void StartRun();
     void Exit();
-    void Timer1Timer();
-    // The view window was closed: the program ends now, or when the outermost run returns.
+    // An expiry of Timer1: the interval follows the speed bar, and the innermost run takes its
+    // next frame.
+    void PacingTick();
+    // The view window was closed: the program ends now, or when the outermost run ends.
     void ViewWindowClosed();
+
+signals:
+    // A fault's report names the eye's or the normal's field: the projection dialog opens at it.
+    void ProjectionFieldHandedBack(int field);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void SetDrawCaption();
-    void Run();
+    void CreateViewWindow();
+    // What a step of the program object drew, reported and ended.
+    void AfterStep(const ProgramModel::Step& step);
+    // A report stands over the runs while it is open, holding them.
+    void Report(const ProgramModel::Step& step);
+    // Whether the event loop at hand is a dialog's or a menu's own, above the loop the timer
+    // ticks in otherwise.
+    bool InDialogLoop() const;
+    void RepaintView();
     void KeepOuterSize();
     void FillInFromTable();
 
     std::array<QLineEdit*, SceneFieldCount> sceneFields_{};
+    std::unique_ptr<ProgramModel> program_;
     RunControl* runs_ = nullptr;
-    PanelSceneSource* sceneSource_ = nullptr;
-    int runDepth_ = 0;
+    bool heldByDialog_ = false;   // the runs are held by a loop above theirs
+    int tickLoopLevel_ = INT_MAX; // the event loop's depth where the timer ticks outside dialogs
+    int faultsReported_ = 0;      // reports open of runs that faulted
     bool quitRequested_ = false;
     bool exitRequested_ = false;
     bool framed_ = false; // the outer size was set from a window manager's frame
 };
 
 extern TControl_Panel* Control_Panel;
-extern TBox Box;
-extern TBox NewBox;
-extern bool TickFlag;
-
-// Reads the 24 corner coordinates from the panel into Box, then sets every W to 1.
-void ReadBox();
-// Sets the axis points from Draw3D's window and draws the three axes in red.
-void DrawAxes();
-// Returns at the next tick of Timer1, dispatching every event meanwhile.
-void WaitForTick();

@@ -22,8 +22,6 @@ void HandleFailures(QWidget* owner, const std::function<void()>& action) {
     const ReportOwner reports(owner);
     try {
         action();
-    } catch (const RunAbandoned&) {
-        // "Exit" or "Stop" was clicked: the run just ends, without a word.
     } catch (const FieldFailure& failure) {
         ReportFailure(QString::fromStdString(failure.what()));
         if (QLineEdit* field = failure.Field()) {

@@ -2,8 +2,7 @@
 // The boundary every handler of the windows keeps: no exception may cross Qt's event dispatch,
 // so each action's failure is reported where the action was asked for, and a field that caused
 // it is handed back to the user. What may be thrown across an action: FieldFailure for a field
-// to hand back, RunAbandoned for a run that ends without a word, and any other exception, whose
-// text is reported.
+// to hand back, and any other exception, whose text is reported.
 
 #include <QLineEdit>
 #include <QPointer>
@@ -30,15 +29,11 @@ private:
     std::function<void()> handBack_;
 };
 
-// Thrown out of a run's wait once "Exit" or "Stop" was clicked, so every run unwinds without
-// another frame.
-struct RunAbandoned {};
-
 // Reads an edit box by the program's number rule, as the panel reads its fields: a text that is
 // no number, or too large a number, throws the FieldFailure that names the field by fieldName.
 double ReadNumberField(QLineEdit* field, const std::string& fieldName);
 
 // Runs action, and reports what it throws over owner's window: a field that failed gets the
-// focus with its text selected after OK, or is handed back as its failure says; an abandoned run
-// ends silently. Nothing goes further.
+// focus with its text selected after OK, or is handed back as its failure says. Nothing goes
+// further.
 void HandleFailures(QWidget* owner, const std::function<void()>& action);
