@@ -317,18 +317,18 @@ private:
         for (int index = 0; index < key.Count; ++index) {
             const int field = key.FirstField + index;
             const std::string_view token = tokens[static_cast<std::size_t>(index)];
-            const std::string name = "«" + SceneFieldName(field) + "» ";
+            const std::string name = "«" + SceneFieldName(field) + "»";
             NumberReading reading;
             try {
                 reading = ReadNumber(token);
             } catch (const FloatFault&) {
-                return Fail(name + TooLargeReport(token));
+                return Fail(TooLargeReport(name, token));
             }
             if (!reading.IsNumber)
-                return Fail(name + NotANumberReport(token, reading));
+                return Fail(NotANumberReport(name, token, reading));
             // The panel's field would cut it short, and the scene would change without a word.
             if (token.size() > MaxFieldCharacters)
-                return Fail(name + TooLongReport(token));
+                return Fail(TooLongReport(name, token));
             Store(field, token, reading.Value);
         }
         return true;
