@@ -38,6 +38,10 @@ std::string TrCount(std::string_view singular, std::string_view plural, unsigned
 }
 
 std::string Filled(std::string_view text, std::initializer_list<Placeholder> values) {
+    return Filled(text, std::vector<Placeholder>(values));
+}
+
+std::string Filled(std::string_view text, const std::vector<Placeholder>& values) {
     std::string result;
     result.reserve(text.size());
     std::size_t position = 0;

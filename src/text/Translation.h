@@ -39,6 +39,7 @@ struct Placeholder {
 // The text with each "{name}" it holds replaced by its value. A brace that opens no named
 // placeholder stays as it is, so a translation that drops or repeats one loses nothing else.
 std::string Filled(std::string_view text, std::initializer_list<Placeholder> values);
+std::string Filled(std::string_view text, const std::vector<Placeholder>& values);
 
 // A count the user only reads, grouped by threes with the language's mark: "32,767" in English,
 // a narrow space where a comma would read as a decimal point.
