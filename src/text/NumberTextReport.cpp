@@ -154,7 +154,7 @@ FieldNumber ReadFieldNumber(std::string_view text, const std::string& fieldName)
     } catch (const FloatFault& fault) {
         return {false, 0.0,
                 Filled(Tr("{fault}. {report}"),
-                       {{"fault", fault.what()}, {"report", TooLargeReport(theField, text)}})};
+                       {{"fault", Tr(fault.what())}, {"report", TooLargeReport(theField, text)}})};
     }
     if (!reading.IsNumber)
         return {false, 0.0, NotANumberReport(theField, text, reading)};
@@ -165,7 +165,8 @@ FieldNumber ReadFieldNumber(std::string_view text, const std::string& fieldName)
 
 std::string WithFullStop(std::string message) {
     // Compared as a code unit, as the window's text is: any character beyond ASCII sorts after.
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        message += '.';
-    return message;
+    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.')
+        return message;
+    // TRANSLATORS: a report's last sentence, ended as the language ends a sentence.
+    return Filled(TrIn("report", "{sentence}."), {{"sentence", std::move(message)}});
 }

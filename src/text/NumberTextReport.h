@@ -53,5 +53,7 @@ struct FieldNumber {
 };
 FieldNumber ReadFieldNumber(std::string_view text, const std::string& fieldName);
 
-// A report's message as its box shows it: a "." is added when the last character sorts after ".".
+// A report's message as its box shows it, ended as a sentence when its last character sorts after
+// ".": the language's catalogue says how ("{sentence}." in English). The same report goes without
+// it after a file's name and line on the command line, as compilers write theirs.
 std::string WithFullStop(std::string message);
