@@ -398,7 +398,9 @@ std::vector<std::string> KeyLines(CommandWindow window, CommandFaces face) {
         std::string keys;
         for (const std::string& key : command->Keys)
             keys += (keys.empty() ? "" : ", ") + key;
-        const std::string words = command->Help.empty() ? PlainText(command->Text) : command->Help;
+        // The table holds English; Help shows the user's language.
+        const std::string words =
+            command->Help.empty() ? PlainText(TrIn("menu", command->Text)) : Tr(command->Help);
         lines.push_back(keys + ": " + words);
     }
     return lines;
