@@ -54,11 +54,11 @@ CommandStatus WhileRunning(const Command& command, const CommandState& state, co
     if (!text.empty())
         status.Text = text;
     if (!state.Runs.Shown)
-        return Off(status, command.Kind == CommandKind::Line ? "" : "No run is under way");
+        return Off(status, command.Kind == CommandKind::Line ? std::string() : Tr("No run is under way"));
     return enabled ? status : Off(status, why);
 }
 
-const char* const RunsStopping = "The runs are stopping";
+const char* const RunsStopping = Marked("The runs are stopping");
 
 CommandStatus PlaceLine(const Command& command, const CommandState& state) {
     CommandStatus status = WhileRunning(command, state, state.Runs.Line, false, {});
@@ -66,23 +66,23 @@ CommandStatus PlaceLine(const Command& command, const CommandState& state) {
 }
 
 CommandStatus PauseRule(const Command& command, const CommandState& state) {
-    return WhileRunning(command, state, state.Runs.Pause, state.Runs.CanPause, RunsStopping);
+    return WhileRunning(command, state, state.Runs.Pause, state.Runs.CanPause, Tr(RunsStopping));
 }
 
 CommandStatus StepRule(const Command& command, const CommandState& state) {
     return WhileRunning(command, state, state.Runs.Step, state.Runs.CanStep,
-                        state.Runs.CanStop ? "Only a paused run steps one frame" : RunsStopping);
+                        state.Runs.CanStop ? Tr("Only a paused run steps one frame") : Tr(RunsStopping));
 }
 
 CommandStatus StopRule(const Command& command, const CommandState& state) {
-    return WhileRunning(command, state, state.Runs.Stop, state.Runs.CanStop, RunsStopping);
+    return WhileRunning(command, state, state.Runs.Stop, state.Runs.CanStop, Tr(RunsStopping));
 }
 
 // Why a run cannot go to another picture now: runs nested, or not paused.
 std::string GoToWhy(const CommandState& state) {
     if (!state.Runs.GoToNote.empty())
         return state.Runs.GoToNote;
-    return state.Runs.CanStop ? "Only a paused run goes to another picture" : RunsStopping;
+    return state.Runs.CanStop ? Tr("Only a paused run goes to another picture") : Tr(RunsStopping);
 }
 
 CommandStatus StepBackRule(const Command& command, const CommandState& state) {
@@ -112,13 +112,13 @@ CommandStatus UndoRule(const Command& command, const CommandState& state) {
     if (!state.UndoEntry.empty())
         status.Text = state.UndoEntry;
     if (!state.CanUndo)
-        return Off(status, "Nothing that a standard view or a drag of an axis end set is left to undo");
+        return Off(status, Tr("Nothing that a standard view or a drag of an axis end set is left to undo"));
     return status;
 }
 
 CommandStatus RedoRule(const Command& command, const CommandState& state) {
     if (!state.CanRedo)
-        return Off(AsWritten(command), "Nothing undone is left to redo");
+        return Off(AsWritten(command), Tr("Nothing undone is left to redo"));
     return AsWritten(command);
 }
 
