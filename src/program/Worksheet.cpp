@@ -7,6 +7,7 @@
 #include "PictureRun.h"
 #include "QuotedText.h"
 #include "RunPlace.h"
+#include "Translation.h"
 #include "ViewAnalysis.h"
 #include "ViewEngine.h"
 
@@ -50,14 +51,19 @@ std::string WorksheetPicturesText(const std::vector<int>& pictures) {
 }
 
 std::string WorksheetPicturesPrompt() {
-    return "Pictures to print, 1 to " + std::to_string(WorksheetMostPictures) + " of them from 1 to " +
-           std::to_string(AnimationRun::Pictures) + ", parted by commas:";
+    return Filled(
+        Tr("Pictures to print, 1 to {most} of them from 1 to {last}, parted by commas:"),
+        {{"most", std::to_string(WorksheetMostPictures)}, {"last", std::to_string(AnimationRun::Pictures)}});
 }
 
 std::string WorksheetPicturesRefusal(const std::string& typed) {
-    return "A worksheet shows 1 to " + std::to_string(WorksheetMostPictures) + " pictures from 1 to " +
-           std::to_string(AnimationRun::Pictures) + " parted by commas, as " +
-           WorksheetPicturesText(WorksheetFirstPictures) + ", not " + QuotedText::Guillemets(typed);
+    return Filled(
+        Tr("A worksheet shows 1 to {most} pictures from 1 to {last} parted by commas, as {example}, not "
+           "{typed}"),
+        {{"most", std::to_string(WorksheetMostPictures)},
+         {"last", std::to_string(AnimationRun::Pictures)},
+         {"example", WorksheetPicturesText(WorksheetFirstPictures)},
+         {"typed", QuotedText::Guillemets(typed)}});
 }
 
 Paper PaperOfRegion(std::string_view region) {
