@@ -2,6 +2,7 @@
 // the form chosen for every count, every message read back, and damaged files refused.
 
 #include "MessageCatalogue.h"
+#include "NumberTextReport.h"
 #include "PluralRule.h"
 #include "Translation.h"
 
@@ -16,6 +17,8 @@
 #include <libintl.h>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -239,6 +242,15 @@ private slots:
         QCOMPARE(GroupedCount(32767), std::string("32\u202f767"));
         QCOMPARE(GroupedCount(999), std::string("999"));
         QCOMPARE(Tr("the text is empty"), std::string("tekst jest pusty"));
+        // A report is one sentence in the language, its parts where the language puts them.
+        QCOMPARE(
+            ReadFieldNumber("2O", "A, x").Report,
+            std::string("Pole «A, x» zawiera «2O», co nie jest liczbą: nieoczekiwany znak 'O' na pozycji 2"));
+        // Polish's three forms: 1, then 2 to 4 but not 12 to 14, then the rest.
+        for (const auto& [count, form] : std::vector<std::pair<unsigned long, std::string>>{
+                 {1, "znak"}, {3, "znaki"}, {13, "znaków"}, {22, "znaki"}, {25, "znaków"}, {32767, "znaków"}})
+            QCOMPARE(TrCount("{quote}, {count} character long", "{quote}, {count} characters long", count),
+                     "{quote}, {count} " + form + " długości");
         Translation::Use(MessageCatalogue());
         QCOMPARE(GroupedCount(1234567), std::string("1,234,567"));
         QCOMPARE(Translation::UseFirstFound({"fr"}, {folder}, "vexlar"), std::string());
