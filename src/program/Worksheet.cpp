@@ -124,7 +124,7 @@ WorksheetPage LayOutWorksheet(const Scene& scene, const std::vector<WorksheetPic
     page.LineWidth = PrintedLineWidth;
     const double innerWidth = page.Width - 2 * Margin;
     page.Texts.push_back({{Margin, Margin, innerWidth, TitleHeight},
-                          "Vexlar: a box in space, seen in a projection",
+                          Tr("Vexlar: a box in space, seen in a projection"),
                           14.0,
                           true,
                           WorksheetText::Left});
@@ -171,7 +171,7 @@ WorksheetPage LayOutWorksheet(const Scene& scene, const std::vector<WorksheetPic
                      Numbers(scene, 12 + 3 * corner, 3), false);
     }
     const char* const vectors[] = {"i'", "j'", "k'"};
-    const char* const window[] = {"x from, to", "y from, to"};
+    const std::string window[] = {Tr("x from, to"), Tr("y from, to")};
     for (int row = 0; row < 3; ++row) {
         const double y = tableTop + (4 + row) * TableRowHeight;
         AddTableCell(page, Margin, y, column / 3, vectors[row], true);
