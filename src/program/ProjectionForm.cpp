@@ -25,9 +25,9 @@ std::string ProjectionForm::About() const {
 }
 
 std::vector<ProjectionForm::Row> ProjectionForm::Rows() const {
-    std::vector<Row> rows{{"&Eye =", FirstEyeField}};
+    std::vector<Row> rows{{TrIn("projection dialog", "&Eye ="), FirstEyeField}};
     if (UsesNormal(kind_))
-        rows.push_back({"&Normal =", FirstNormalField});
+        rows.push_back({TrIn("projection dialog", "&Normal ="), FirstNormalField});
     return rows;
 }
 
