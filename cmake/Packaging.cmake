@@ -24,6 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # KDE, sway) gets native windows, without it Qt falls back to X through XWayland. Recommended, not
 # required: apt installs it by default, and an X11-only system may leave it out.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own buttons and dialogs (the file chooser, the print dialog) in the user's language, which
+# Qt loads at run time: no library links it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 # Control files with the modes dpkg expects, and binaries without their debugging symbols.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

@@ -6,18 +6,24 @@
 
 namespace {
 
+// Marks a fault's text for the message catalogue; the arithmetic sits below the translation
+// calls, so whoever shows the text translates it.
+constexpr const char* Marked(const char* text) {
+    return text;
+}
+
 const char* FaultText(FloatFaultKind kind) {
     switch (kind) {
     case FloatFaultKind::Overflow:
-        return "Floating point overflow";
+        return Marked("Floating point overflow");
     case FloatFaultKind::DivisionByZero:
-        return "Floating point division by zero";
+        return Marked("Floating point division by zero");
     case FloatFaultKind::InvalidOperation:
-        return "Invalid floating point operation";
+        return Marked("Invalid floating point operation");
     case FloatFaultKind::BehindEye:
-        return "A point lies behind the eye";
+        return Marked("A point lies behind the eye");
     }
-    return "Invalid floating point operation";
+    return Marked("Invalid floating point operation");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "RunFaultCause.h"
 #include "SceneFileAccess.h"
 #include "SceneLink.h"
+#include "Translation.h"
 #include "VexlarVersion.h"
 #include "Worksheet.h"
 #include "WorksheetPdf.h"
@@ -94,8 +95,32 @@ QStringList WithoutQtOptions(const QStringList& arguments) {
 }
 
 // What the user typed, quoted as every report quotes it.
-QString Quoted(const QString& typed) {
-    return QString::fromStdString(QuotedText::Guillemets(typed.toStdString()));
+std::string Quoted(const QString& typed) {
+    return QuotedText::Guillemets(typed.toStdString());
+}
+
+// A text of the catalogue with its placeholders filled in.
+QString Said(const std::string& text, std::initializer_list<Placeholder> values = {}) {
+    return QString::fromStdString(Filled(text, values));
+}
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+// The help with QCommandLineParser's own words in the user's language: its translations would give
+// them, but no application object has loaded any when the help is asked for.
+QString LocalHelp(QString help, const QString& arguments) {
+    const QString usage = QStringLiteral("Usage: vexlar [options] ") + arguments + QLatin1Char('\n');
+    if (help.startsWith(usage))
+        help.replace(0, usage.size() - 1,
+                     Said(Tr("Usage: {program} [options] {arguments}"),
+                          {{"program", "vexlar"}, {"arguments", arguments.toStdString()}}));
+    help.replace(QStringLiteral("\nOptions:\n"),
+                 QLatin1Char('\n') + Said(Tr("Options:")) + QLatin1Char('\n'));
+    help.replace(QStringLiteral("\nArguments:\n"),
+                 QLatin1Char('\n') + Said(Tr("Arguments:")) + QLatin1Char('\n'));
+    return help;
 }
 
 CommandLine Refusal(const QString& text) {
@@ -111,29 +136,31 @@ std::optional<std::array<std::string, 3>> ReadVector(const QString& option, cons
                                                      QString& problem) {
     const QStringList parts = value.split(QLatin1Char(','));
     if (parts.size() != 3) {
-        problem = QStringLiteral("--%1 takes three numbers X,Y,Z joined by commas, not %2")
-                      .arg(option, Quoted(value));
+        problem = Said(Tr("--{option} takes three numbers X,Y,Z joined by commas, not {typed}"),
+                       {{"option", option.toStdString()}, {"typed", Quoted(value)}});
         return std::nullopt;
     }
     static constexpr std::array<const char*, 3> axes{"x", "y", "z"};
     std::array<std::string, 3> texts;
     for (int axis = 0; axis < 3; ++axis) {
         const std::string text = parts[axis].toStdString();
-        const QString name = QStringLiteral("--%1's %2").arg(option, QLatin1String(axes[axis]));
+        // TRANSLATORS: the option's number for one axis, as in "--eye's y"; it names the number in
+        // the reports on it that the number reader writes.
+        const std::string name =
+            Filled(Tr("{option}'s {axis}"), {{"option", "--" + option.toStdString()}, {"axis", axes[axis]}});
         try {
             const NumberReading reading = ReadNumber(text);
             if (!reading.IsNumber) {
-                problem = QStringLiteral("%1 %2").arg(
-                    name, QString::fromStdString(NotANumberReport(text, reading)));
+                problem = QString::fromStdString(NotANumberReport(name, text, reading));
                 return std::nullopt;
             }
             // The projection dialog's field would cut it short.
             if (text.size() > MaxFieldCharacters) {
-                problem = QStringLiteral("%1 %2").arg(name, QString::fromStdString(TooLongReport(text)));
+                problem = QString::fromStdString(TooLongReport(name, text));
                 return std::nullopt;
             }
         } catch (const FloatFault&) {
-            problem = QStringLiteral("%1 %2").arg(name, QString::fromStdString(TooLargeReport(text)));
+            problem = QString::fromStdString(TooLargeReport(name, text));
             return std::nullopt;
         }
         texts[static_cast<std::size_t>(axis)] = text;
@@ -145,81 +172,90 @@ std::optional<std::array<std::string, 3>> ReadVector(const QString& option, cons
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Shows a box in space under a parallel, central or sphere projection and animates it.\n"
-        "With --export, makes the run's pictures without opening a window."));
+    parser.setApplicationDescription(
+        Said(Tr("Shows a box in space under a parallel, central or sphere projection and animates it.\n"
+                "With --export, makes the run's pictures without opening a window.")));
     // Qt's own help option would offer --help-all for Qt's window options, which this parser,
     // reading the command line before any application exists, does not take.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+                                  Said(Tr("Shows this help.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
+                                     Said(Tr("Shows the version.")));
     parser.addOptions({help, version});
-    const QCommandLineOption scene(QStringLiteral("scene"), QStringLiteral("Loads the scene file <file>."),
-                                   QStringLiteral("file"));
+    const QCommandLineOption scene(QStringLiteral("scene"), Said(Tr("Loads the scene file <file>.")),
+                                   Said(TrIn("option value", "file")));
     const QCommandLineOption output(QStringLiteral("export"),
-                                    QStringLiteral("Writes the run to <out>: an animated GIF (.gif) or its "
-                                                   "last picture (.png, or a pipe such as /dev/stdout; "
-                                                   ".svg or .pdf as lines), without opening a window."),
-                                    QStringLiteral("out"));
+                                    Said(Tr("Writes the run to <out>: an animated GIF (.gif) or its "
+                                            "last picture (.png, or a pipe such as /dev/stdout; "
+                                            ".svg or .pdf as lines), without opening a window.")),
+                                    Said(TrIn("option value", "out")));
     const QCommandLineOption speed(QStringLiteral("speed"),
-                                   QStringLiteral("Speed from 1 (50 ms a frame) to 10 (500 ms); default: "
-                                                  "the scene's speed, else 1."),
-                                   QStringLiteral("n"));
+                                   Said(Tr("Speed from 1 (50 ms a frame) to 10 (500 ms); default: "
+                                           "the scene's speed, else 1.")),
+                                   Said(TrIn("option value", "n")));
     const QCommandLineOption frame(QStringLiteral("frame"),
-                                   QStringLiteral("With a .png, .svg or .pdf <out>: writes picture <k> of "
-                                                  "the run, 1 to %1, instead of the last.")
-                                       .arg(AnimationRun::Pictures),
-                                   QStringLiteral("k"));
+                                   Said(Tr("With a .png, .svg or .pdf <out>: writes picture <k> of "
+                                           "the run, 1 to {last}, instead of the last."),
+                                        {{"last", Number(AnimationRun::Pictures)}}),
+                                   Said(TrIn("option value", "k")));
     const QCommandLineOption projection(QStringLiteral("projection"),
-                                        QStringLiteral("Draws with the parallel, central or sphere "
-                                                       "projection; default: the scene's, else parallel."),
-                                        QStringLiteral("kind"));
+                                        Said(Tr("Draws with the parallel, central or sphere "
+                                                "projection; default: the scene's, else parallel.")),
+                                        Said(TrIn("option value", "kind")));
     const QCommandLineOption eye(QStringLiteral("eye"),
-                                 QStringLiteral("The eye of the central and sphere projections, as in "
-                                                "25,2.5,2.5; default: the scene's."),
+                                 Said(Tr("The eye of the central and sphere projections, as in "
+                                         "25,2.5,2.5; default: the scene's.")),
                                  QStringLiteral("x,y,z"));
     const QCommandLineOption normal(QStringLiteral("normal"),
-                                    QStringLiteral("The normal of the central projection's plane "
-                                                   "through the origin, as in 1,0,0; default: the scene's."),
+                                    Said(Tr("The normal of the central projection's plane "
+                                            "through the origin, as in 1,0,0; default: the scene's.")),
                                     QStringLiteral("x,y,z"));
-    const QCommandLineOption worksheet(
-        QStringLiteral("worksheet"),
-        QStringLiteral("Writes a worksheet to print to <out.pdf>: pictures of "
-                       "the run as lines, the scene's numbers and room to draw, "
-                       "without opening a window."),
-        QStringLiteral("out.pdf"));
-    const QCommandLineOption frames(
-        QStringLiteral("frames"),
-        QStringLiteral("With --worksheet: the pictures it shows, 1 to %2 of them "
-                       "from 1 to %1; default: %3.")
-            .arg(QString::number(AnimationRun::Pictures), QString::number(WorksheetMostPictures),
-                 QString::fromStdString(WorksheetPicturesText(WorksheetFirstPictures))),
-        QStringLiteral("k,..."));
+    const QCommandLineOption worksheet(QStringLiteral("worksheet"),
+                                       Said(Tr("Writes a worksheet to print to <out.pdf>: pictures of "
+                                               "the run as lines, the scene's numbers and room to draw, "
+                                               "without opening a window.")),
+                                       Said(TrIn("option value", "out.pdf")));
+    const QCommandLineOption frames(QStringLiteral("frames"),
+                                    Said(Tr("With --worksheet: the pictures it shows, 1 to {most} of them "
+                                            "from 1 to {last}; default: {pictures}."),
+                                         {{"last", Number(AnimationRun::Pictures)},
+                                          {"most", Number(WorksheetMostPictures)},
+                                          {"pictures", WorksheetPicturesText(WorksheetFirstPictures)}}),
+                                    QStringLiteral("k,..."));
     parser.addOptions({scene, output, speed, frame, projection, eye, normal, worksheet, frames});
-    const QCommandLineOption link(
-        QStringLiteral("link"),
-        QStringLiteral("Prints the address fragment (#scene=...) that opens the scene "
-                       "file <file> on Vexlar's web page, without opening a window."),
-        QStringLiteral("file"));
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  Said(Tr("Prints the address fragment (#scene=...) that opens the scene "
+                                          "file <file> on Vexlar's web page, without opening a window.")),
+                                  Said(TrIn("option value", "file")));
     parser.addOption(link);
     const QCommandLineOption describe(
         QStringLiteral("describe"),
-        QStringLiteral("Prints what the view of the scene file <file> is: orthogonal or "
-                       "oblique, from where, how foreshortened; without opening a window."),
-        QStringLiteral("file"));
+        Said(Tr("Prints what the view of the scene file <file> is: orthogonal or "
+                "oblique, from where, how foreshortened; without opening a window.")),
+        Said(TrIn("option value", "file")));
     parser.addOption(describe);
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A scene file, as --scene <file>."),
-                                 QStringLiteral("[file]"));
+    const QString fileSyntax = Said(Tr("[file]"));
+    parser.addPositionalArgument(Said(TrIn("option value", "file")),
+                                 Said(Tr("A scene file, as --scene <file>.")), fileSyntax);
 
-    if (!parser.parse(WithoutQtOptions(arguments)))
+    if (!parser.parse(WithoutQtOptions(arguments))) {
+        // Qt's own words need its translations, which no application object has loaded yet.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.size() == 1)
+            return Refusal(
+                Said(Tr("Unknown option '{option}'."), {{"option", unknown.constFirst().toStdString()}}));
+        if (unknown.size() > 1)
+            return Refusal(Said(Tr("Unknown options: {options}."),
+                                {{"options", unknown.join(QStringLiteral(", ")).toStdString()}}));
         return Refusal(parser.errorText());
+    }
     CommandLine command;
     if (parser.isSet(help)) {
         command.What = CommandLine::ShowHelp;
         // Without an application object Qt cannot know the program's name.
-        command.Text =
-            parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("vexlar"));
+        command.Text = LocalHelp(
+            parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("vexlar")),
+            fileSyntax);
         return command;
     }
     if (parser.isSet(version)) {
@@ -233,35 +269,39 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                              &link, &describe, &worksheet, &frames}) {
         const qsizetype times = parser.values(*option).size();
         if (times > 1)
-            return Refusal(QStringLiteral("--%1 is given %2 times; give it once")
-                               .arg(option->names().constFirst(), QString::number(times)));
+            return Refusal(Said(
+                TrCount("--{option} is given {count} time; give it once",
+                        "--{option} is given {count} times; give it once", static_cast<unsigned long>(times)),
+                {{"option", option->names().constFirst().toStdString()}, {"count", std::to_string(times)}}));
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return Refusal(QStringLiteral("one scene file at most, not %1").arg(files.size()));
-    if (!files.isEmpty() && parser.isSet(scene))
         return Refusal(
-            QStringLiteral("a scene file given twice, as --scene and as %1").arg(ReportedPath(files[0])));
+            Said(Tr("one scene file at most, not {count}"), {{"count", std::to_string(files.size())}}));
+    if (!files.isEmpty() && parser.isSet(scene))
+        return Refusal(Said(Tr("a scene file given twice, as --scene and as {path}"),
+                            {{"path", ReportedPath(files[0]).toStdString()}}));
     // An empty path names no file, as the option or alone: it never means the initial scene.
     if (parser.isSet(scene) || !files.isEmpty()) {
         command.ScenePath = files.isEmpty() ? parser.value(scene) : files[0];
         if (command.ScenePath.isEmpty())
-            return Refusal(QStringLiteral("the scene file's path is empty"));
+            return Refusal(Said(Tr("the scene file's path is empty")));
     }
 
     if (parser.isSet(speed)) {
         command.Speed = ReadWholeNumber(parser.value(speed), MinSpeed, MaxSpeed);
         if (command.Speed == 0)
-            return Refusal(
-                QStringLiteral("--speed takes a whole number from %1 to %2, not %3")
-                    .arg(QString::number(MinSpeed), QString::number(MaxSpeed), Quoted(parser.value(speed))));
+            return Refusal(Said(Tr("--speed takes a whole number from {low} to {high}, not {typed}"),
+                                {{"low", Number(MinSpeed)},
+                                 {"high", Number(MaxSpeed)},
+                                 {"typed", Quoted(parser.value(speed))}}));
     }
 
     if (parser.isSet(projection)) {
         command.Projection = ProjectionOfWord(parser.value(projection).toStdString());
         if (!command.Projection)
-            return Refusal(QStringLiteral("--projection is parallel, central or sphere, not %1")
-                               .arg(Quoted(parser.value(projection))));
+            return Refusal(Said(Tr("--projection is parallel, central or sphere, not {typed}"),
+                                {{"typed", Quoted(parser.value(projection))}}));
     }
     for (const auto& [option, vector] :
          {std::pair{&eye, &command.Eye}, std::pair{&normal, &command.Normal}}) {
@@ -276,98 +316,98 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(describe)) {
         if (parser.isSet(output) || parser.isSet(link) || parser.isSet(worksheet))
             return Refusal(
-                QStringLiteral("--describe prints what the view is, and --%1 makes something of its own; "
-                               "give one")
-                    .arg(QLatin1String(parser.isSet(link)        ? "link"
-                                       : parser.isSet(worksheet) ? "worksheet"
-                                                                 : "export")));
+                Said(Tr("--describe prints what the view is, and --{option} makes something of its "
+                        "own; give one"),
+                     {{"option", parser.isSet(link)        ? "link"
+                                 : parser.isSet(worksheet) ? "worksheet"
+                                                           : "export"}}));
         if (!command.ScenePath.isEmpty())
-            return Refusal(
-                QStringLiteral("a scene file given twice, as --describe and as %1").arg(command.ScenePath));
+            return Refusal(Said(Tr("a scene file given twice, as --describe and as {path}"),
+                                {{"path", command.ScenePath.toStdString()}}));
         if (parser.isSet(frame))
-            return Refusal(QStringLiteral("--frame needs --export with a .png file"));
+            return Refusal(Said(Tr("--frame needs --export with a .png file")));
         command.What = CommandLine::Describe;
         command.ScenePath = parser.value(describe);
         if (command.ScenePath.isEmpty())
-            return Refusal(QStringLiteral("the scene file's path is empty"));
+            return Refusal(Said(Tr("the scene file's path is empty")));
         return command;
     }
 
     if (parser.isSet(frames) && !parser.isSet(worksheet))
-        return Refusal(QStringLiteral("--frames needs --worksheet"));
+        return Refusal(Said(Tr("--frames needs --worksheet")));
     if (parser.isSet(worksheet)) {
         if (parser.isSet(output) || parser.isSet(link))
-            return Refusal(
-                QStringLiteral("--worksheet makes something of its own; give it without --%1")
-                    .arg(parser.isSet(output) ? QStringLiteral("export") : QStringLiteral("link")));
+            return Refusal(Said(Tr("--worksheet makes something of its own; give it without --{option}"),
+                                {{"option", parser.isSet(output) ? "export" : "link"}}));
         if (parser.isSet(frame))
-            return Refusal(
-                QStringLiteral("--frame picks one picture for --export; --worksheet takes --frames"));
+            return Refusal(Said(Tr("--frame picks one picture for --export; --worksheet takes --frames")));
         command.What = CommandLine::Worksheet;
         command.OutputPath = parser.value(worksheet);
         if (FormatOfPath(command.OutputPath, {FileFormat::Pdf}) == FileFormat::None)
-            return Refusal(QStringLiteral("--worksheet writes a .pdf file; %1 does not end in .pdf")
-                               .arg(Quoted(command.OutputPath)));
+            return Refusal(Said(Tr("--worksheet writes a .pdf file; {path} does not end in .pdf"),
+                                {{"path", Quoted(command.OutputPath)}}));
         command.Frames = WorksheetFirstPictures;
         if (parser.isSet(frames)) {
             const std::optional<std::vector<int>> chosen =
                 ReadWorksheetPictures(parser.value(frames).toStdString());
             if (!chosen)
                 return Refusal(
-                    QStringLiteral("--frames takes 1 to %1 pictures from 1 to %2 joined by commas, "
-                                   "as in %3, not %4")
-                        .arg(QString::number(WorksheetMostPictures), QString::number(AnimationRun::Pictures),
-                             QString::fromStdString(WorksheetPicturesText(WorksheetFirstPictures)),
-                             Quoted(parser.value(frames))));
+                    Said(Tr("--frames takes 1 to {most} pictures from 1 to {last} joined by commas, "
+                            "as in {example}, not {typed}"),
+                         {{"most", Number(WorksheetMostPictures)},
+                          {"last", Number(AnimationRun::Pictures)},
+                          {"example", WorksheetPicturesText(WorksheetFirstPictures)},
+                          {"typed", Quoted(parser.value(frames))}}));
             command.Frames = *chosen;
         }
         if (!command.ScenePath.isEmpty() && NamesTheSameFile(command.OutputPath, command.ScenePath))
             return Refusal(
-                QStringLiteral("--worksheet %1 is the scene file %2: the worksheet needs a file of its own")
-                    .arg(Quoted(command.OutputPath), Quoted(command.ScenePath)));
+                Said(Tr("--worksheet {path} is the scene file {scene}: the worksheet needs a file of "
+                        "its own"),
+                     {{"path", Quoted(command.OutputPath)}, {"scene", Quoted(command.ScenePath)}}));
         return command;
     }
 
     if (parser.isSet(link)) {
         if (parser.isSet(output))
-            return Refusal(QStringLiteral("--link and --export each make something of their own; give one"));
+            return Refusal(Said(Tr("--link and --export each make something of their own; give one")));
         if (!command.ScenePath.isEmpty())
-            return Refusal(
-                QStringLiteral("a scene file given twice, as --link and as %1").arg(command.ScenePath));
+            return Refusal(Said(Tr("a scene file given twice, as --link and as {path}"),
+                                {{"path", command.ScenePath.toStdString()}}));
         if (parser.isSet(frame))
-            return Refusal(QStringLiteral("--frame needs --export with a .png, .svg or .pdf file"));
+            return Refusal(Said(Tr("--frame needs --export with a .png, .svg or .pdf file")));
         command.What = CommandLine::PrintLink;
         command.ScenePath = parser.value(link);
         if (command.ScenePath.isEmpty())
-            return Refusal(QStringLiteral("the scene file's path is empty"));
+            return Refusal(Said(Tr("the scene file's path is empty")));
         return command;
     }
 
     if (!parser.isSet(output)) {
         if (parser.isSet(frame))
-            return Refusal(QStringLiteral("--frame needs --export with a .png, .svg or .pdf file"));
+            return Refusal(Said(Tr("--frame needs --export with a .png, .svg or .pdf file")));
         return command;
     }
     command.What = CommandLine::Export;
     command.OutputPath = parser.value(output);
     const FileFormat format = FormatOfPath(command.OutputPath, ExportFormats);
     if (format == FileFormat::None)
-        return Refusal(
-            QStringLiteral("--export writes .gif, .png, .svg or .pdf files; %1 ends in none of them")
-                .arg(Quoted(command.OutputPath)));
+        return Refusal(Said(Tr("--export writes .gif, .png, .svg or .pdf files; {path} ends in none of them"),
+                            {{"path", Quoted(command.OutputPath)}}));
     if (parser.isSet(frame)) {
         if (format == FileFormat::Gif)
-            return Refusal(QStringLiteral(
-                "--frame picks one picture for a .png, .svg or .pdf file; a .gif holds them all"));
+            return Refusal(
+                Said(Tr("--frame picks one picture for a .png, .svg or .pdf file; a .gif holds them all")));
         command.Frame = ReadWholeNumber(parser.value(frame), 1, AnimationRun::Pictures);
         if (command.Frame == 0)
-            return Refusal(QStringLiteral("--frame takes a picture from 1 to %1, not %2")
-                               .arg(QString::number(AnimationRun::Pictures), Quoted(parser.value(frame))));
+            return Refusal(
+                Said(Tr("--frame takes a picture from 1 to {last}, not {typed}"),
+                     {{"last", Number(AnimationRun::Pictures)}, {"typed", Quoted(parser.value(frame))}}));
     }
     if (!command.ScenePath.isEmpty() && NamesTheSameFile(command.OutputPath, command.ScenePath))
         return Refusal(
-            QStringLiteral("--export %1 is the scene file %2: the pictures need a file of their own")
-                .arg(Quoted(command.OutputPath), Quoted(command.ScenePath)));
+            Said(Tr("--export {path} is the scene file {scene}: the pictures need a file of their own"),
+                 {{"path", Quoted(command.OutputPath)}, {"scene", Quoted(command.ScenePath)}}));
     return command;
 }
 
@@ -382,17 +422,21 @@ std::optional<Scene> WithProjectionOverrides(const CommandLine& command, Scene s
         const std::optional<std::array<std::string, 3>>& Given;
         std::array<std::string, 3>& Texts;
         bool Used;
-        const char* Users;
-        const char* Needed; // as the refusal names it
+        const char* Unused; // the warning when the projection has no use for it
+        const char* Needed; // the refusal when the projection needs it and has none
     };
     for (const Override& vector :
          {Override{"eye", command.Eye, projection.Eye, UsesEye(projection.Kind),
-                   "the central and sphere projections", "an eye"},
-          Override{"normal", command.Normal, projection.Normal, UsesNormal(projection.Kind),
-                   "the central projection", "a normal"}}) {
+                   Marked("--eye is used by the central and sphere projections only; the {kind} projection "
+                          "ignores it"),
+                   Marked("the {kind} projection needs an eye, and the scene gives none: give --eye X,Y,Z")},
+          Override{
+              "normal", command.Normal, projection.Normal, UsesNormal(projection.Kind),
+              Marked("--normal is used by the central projection only; the {kind} projection ignores it"),
+              Marked("the {kind} projection needs a normal, and the scene gives none: give --normal "
+                     "X,Y,Z")}}) {
         if (vector.Given && !vector.Used)
-            warnings.append(QStringLiteral("--%1 is used by %2 only; the %3 projection ignores it")
-                                .arg(QLatin1String(vector.Option), QLatin1String(vector.Users), kind));
+            warnings.append(Said(Tr(vector.Unused), {{"kind", kind.toStdString()}}));
         if (!vector.Used) {
             vector.Texts = {};
             continue;
@@ -400,8 +444,7 @@ std::optional<Scene> WithProjectionOverrides(const CommandLine& command, Scene s
         if (vector.Given)
             vector.Texts = *vector.Given;
         if (vector.Texts[0].empty()) {
-            problem = QStringLiteral("the %1 projection needs %2, and the scene gives none: give --%3 X,Y,Z")
-                          .arg(kind, QLatin1String(vector.Needed), QLatin1String(vector.Option));
+            problem = Said(Tr(vector.Needed), {{"kind", kind.toStdString()}});
             return std::nullopt;
         }
     }
@@ -419,7 +462,7 @@ std::optional<Scene> ReadCommandScene(const CommandLine& command) {
     QStringList warnings;
     std::optional<Scene> scene = WithProjectionOverrides(command, reading.Texts, problem, warnings);
     for (const QString& warning : warnings)
-        PrintError(QStringLiteral("warning: %1").arg(warning));
+        PrintError(Said(Tr("warning: {warning}"), {{"warning", warning.toStdString()}}));
     if (!scene) {
         PrintError(problem);
         return std::nullopt;
@@ -432,8 +475,8 @@ std::optional<Scene> ReadCommandScene(const CommandLine& command) {
 int PrintToStandardOutput(const std::string& text) {
     // Standard output is buffered: a full disk or a closed pipe shows only at the flush.
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        PrintError(QStringLiteral("cannot write to standard output: %1")
-                       .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        PrintError(Said(Tr("cannot write to standard output: {reason}"),
+                        {{"reason", QString::fromLocal8Bit(std::strerror(errno)).toStdString()}}));
         return ExitFailure;
     }
     return ExitSuccess;
@@ -467,7 +510,7 @@ std::optional<SceneNumbers> CommandScene(const CommandLine& command, Scene& text
     QStringList warnings;
     const std::optional<Scene> overridden = WithProjectionOverrides(command, texts, problem, warnings);
     for (const QString& warning : warnings)
-        PrintError(QStringLiteral("warning: %1").arg(warning));
+        PrintError(Said(Tr("warning: {warning}"), {{"warning", warning.toStdString()}}));
     if (!overridden) {
         PrintError(problem);
         exitCode = ExitUsage;

@@ -6,6 +6,7 @@
 #include "FileWriting.h"
 
 #include "ReportedPath.h"
+#include "Translation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,9 @@ namespace {
 constexpr int MaxLinkDepth = 40;
 
 QString Problem(const QString& path, const QString& reason) {
-    return QStringLiteral("cannot write %1: %2").arg(ReportedPath(path), reason);
+    return QString::fromStdString(
+        Filled(Tr("cannot write {path}: {reason}"),
+               {{"path", ReportedPath(path).toStdString()}, {"reason", reason.toStdString()}}));
 }
 
 QString SystemReason(int error) {
@@ -107,7 +110,7 @@ QString WriteInPlace(const QString& path, const QByteArray& nativePath, const st
     struct stat opened {};
     if (::fstat(descriptor, &opened) != 0 || !IsStreamMode(opened.st_mode)) {
         ::close(descriptor);
-        return Problem(path, QStringLiteral("it changed while it was being opened"));
+        return Problem(path, QString::fromStdString(Tr("it changed while it was being opened")));
     }
     int error = WriteAll(descriptor, bytes);
     if (::close(descriptor) != 0 && error == 0 && errno != EINTR)
@@ -148,10 +151,10 @@ bool FollowLinks(const QString& path, QString& finalPath) {
 
 QString KindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder");
+        return QString::fromStdString(Tr("it is a folder"));
     if (S_ISBLK(mode))
-        return QStringLiteral("it is a block device, which is never written over");
-    return QStringLiteral("it is neither a file, a pipe nor a device");
+        return QString::fromStdString(Tr("it is a block device, which is never written over"));
+    return QString::fromStdString(Tr("it is neither a file, a pipe nor a device"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "AxisNames.h"
 #include "LinePieces.h"
 #include "PictureSvg.h"
+#include "Translation.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -69,7 +70,7 @@ QByteArray PicturePdf(const ViewEngine& view, bool axisNames) {
                                          QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw std::runtime_error("cannot make the PDF picture");
+            throw std::runtime_error(Tr("cannot make the PDF picture"));
         PaintPictureLines(painter, view, QRectF(QPointF(), size), axisNames);
         painter.end();
     }

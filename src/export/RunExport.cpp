@@ -9,6 +9,7 @@
 #include "PictureSvg.h"
 #include "Raster.h"
 #include "RunFaultCause.h"
+#include "Translation.h"
 #include "ViewEngine.h"
 
 #include <QBuffer>
@@ -74,7 +75,8 @@ QByteArray PictureFileOf(const QImage& picture, const char* format) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     if (!writer.write(picture))
-        throw std::runtime_error(std::string("cannot make the ") + format +
-                                 " picture: " + writer.errorString().toStdString());
+        throw std::runtime_error(
+            Filled(Tr("cannot make the {format} picture: {reason}"),
+                   {{"format", format}, {"reason", writer.errorString().toStdString()}}));
     return bytes;
 }

@@ -4,6 +4,7 @@
 #include "SceneFileAccess.h"
 
 #include "FileWriting.h"
+#include "Translation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,12 +23,12 @@ SceneFileReading ReadSceneFromFile(const QString& path, QString& problem) {
     QFile file(path);
     const QFileInfo info(path);
     if (info.isDir()) {
-        problem = Unreadable(path, QStringLiteral("it is a folder, not a scene file"));
+        problem = Unreadable(path, QString::fromStdString(Tr("it is a folder, not a scene file")));
         return {};
     }
     // A pipe or a device would hold the program until someone wrote to it.
     if (info.exists() && !info.isFile()) {
-        problem = Unreadable(path, QStringLiteral("it is not a plain file"));
+        problem = Unreadable(path, QString::fromStdString(Tr("it is not a plain file")));
         return {};
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -2,6 +2,8 @@
 
 #include "WorksheetPdf.h"
 
+#include "Translation.h"
+
 #include <QBuffer>
 #include <QLocale>
 #include <QPageLayout>
@@ -75,7 +77,7 @@ QByteArray MakeWorksheetPdf(const Scene& texts, const SceneNumbers& scene, const
                                          QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw std::runtime_error("cannot make the worksheet's PDF");
+            throw std::runtime_error(Tr("cannot make the worksheet's PDF"));
         PaintWorksheet(painter, page, PdfResolution / 25.4);
         painter.end();
     }

@@ -4,6 +4,7 @@
 #include "GifAnimation.h"
 
 #include "Raster.h"
+#include "Translation.h"
 
 #include <gif_lib.h>
 
@@ -43,7 +44,7 @@ void Palette::Add(const Raster& raster, const PixelRect& rect) {
             }
             if (colors_.size() == Capacity)
                 throw TooManyColors(
-                    "the pictures hold more than 256 colours, more than a GIF can show exactly");
+                    Tr("the pictures hold more than 256 colours, more than a GIF can show exactly"));
             colors_.push_back(color);
             last = color;
         }
@@ -60,7 +61,8 @@ GifAnimation::GifAnimation(int width, int height, const Palette& palette, int de
     int error = 0;
     gif_ = EGifOpen(&bytes_, WriteToVector, &error);
     if (gif_ == nullptr)
-        throw std::runtime_error(std::string("cannot start a GIF: ") + GifErrorString(error));
+        throw std::runtime_error(
+            Filled(Tr("cannot start a GIF: {reason}"), {{"reason", GifErrorString(error)}}));
     // A constructor that throws gets no destructor call: the file is closed here instead.
     try {
         EGifSetGifVersion(gif_, true);
@@ -165,11 +167,13 @@ std::vector<uint8_t> GifAnimation::Finish() {
     const int result = EGifCloseFile(gif_, &error);
     gif_ = nullptr;
     if (result != GIF_OK)
-        throw std::runtime_error(std::string("cannot finish the GIF: ") + GifErrorString(error));
+        throw std::runtime_error(
+            Filled(Tr("cannot finish the GIF: {reason}"), {{"reason", GifErrorString(error)}}));
     return std::move(bytes_);
 }
 
 void GifAnimation::Check(int result) const {
     if (result != GIF_OK)
-        throw std::runtime_error(std::string("cannot write the GIF: ") + GifErrorString(gif_->Error));
+        throw std::runtime_error(
+            Filled(Tr("cannot write the GIF: {reason}"), {{"reason", GifErrorString(gif_->Error)}}));
 }

@@ -7,6 +7,7 @@
 #include "Arithmetic.h"
 #include "NumberText.h"
 #include "NumberTextReport.h"
+#include "Translation.h"
 #include "ViewAnalysis.h"
 
 #include <algorithm>
@@ -104,12 +105,12 @@ AxisDrag::AxisDrag(int32_t width, int32_t height) : scratch_(std::make_unique<Vi
 
 std::string AxisDrag::Refusal(bool runUnderWay, ProjectionChoice projection) {
     if (runUnderWay)
-        return "The axis ends move only while no run is under way";
+        return Tr("The axis ends move only while no run is under way");
     switch (projection) {
     case ProjectionChoice::Central:
-        return "The axis ends move only under the parallel projection, not the central one";
+        return Tr("The axis ends move only under the parallel projection, not the central one");
     case ProjectionChoice::Sphere:
-        return "The axis ends move only under the parallel projection, not the sphere one";
+        return Tr("The axis ends move only under the parallel projection, not the sphere one");
     case ProjectionChoice::Parallel:
         break;
     }

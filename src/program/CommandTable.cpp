@@ -4,6 +4,7 @@
 
 #include "ProjectionMenu.h"
 #include "StandardView.h"
+#include "Translation.h"
 
 #include <cctype>
 
@@ -53,11 +54,11 @@ CommandStatus WhileRunning(const Command& command, const CommandState& state, co
     if (!text.empty())
         status.Text = text;
     if (!state.Runs.Shown)
-        return Off(status, command.Kind == CommandKind::Line ? "" : "No run is under way");
+        return Off(status, command.Kind == CommandKind::Line ? std::string() : Tr("No run is under way"));
     return enabled ? status : Off(status, why);
 }
 
-const char* const RunsStopping = "The runs are stopping";
+const char* const RunsStopping = Marked("The runs are stopping");
 
 CommandStatus PlaceLine(const Command& command, const CommandState& state) {
     CommandStatus status = WhileRunning(command, state, state.Runs.Line, false, {});
@@ -65,23 +66,23 @@ CommandStatus PlaceLine(const Command& command, const CommandState& state) {
 }
 
 CommandStatus PauseRule(const Command& command, const CommandState& state) {
-    return WhileRunning(command, state, state.Runs.Pause, state.Runs.CanPause, RunsStopping);
+    return WhileRunning(command, state, state.Runs.Pause, state.Runs.CanPause, Tr(RunsStopping));
 }
 
 CommandStatus StepRule(const Command& command, const CommandState& state) {
     return WhileRunning(command, state, state.Runs.Step, state.Runs.CanStep,
-                        state.Runs.CanStop ? "Only a paused run steps one frame" : RunsStopping);
+                        state.Runs.CanStop ? Tr("Only a paused run steps one frame") : Tr(RunsStopping));
 }
 
 CommandStatus StopRule(const Command& command, const CommandState& state) {
-    return WhileRunning(command, state, state.Runs.Stop, state.Runs.CanStop, RunsStopping);
+    return WhileRunning(command, state, state.Runs.Stop, state.Runs.CanStop, Tr(RunsStopping));
 }
 
 // Why a run cannot go to another picture now: runs nested, or not paused.
 std::string GoToWhy(const CommandState& state) {
     if (!state.Runs.GoToNote.empty())
         return state.Runs.GoToNote;
-    return state.Runs.CanStop ? "Only a paused run goes to another picture" : RunsStopping;
+    return state.Runs.CanStop ? Tr("Only a paused run goes to another picture") : Tr(RunsStopping);
 }
 
 CommandStatus StepBackRule(const Command& command, const CommandState& state) {
@@ -111,13 +112,13 @@ CommandStatus UndoRule(const Command& command, const CommandState& state) {
     if (!state.UndoEntry.empty())
         status.Text = state.UndoEntry;
     if (!state.CanUndo)
-        return Off(status, "Nothing that a standard view or a drag of an axis end set is left to undo");
+        return Off(status, Tr("Nothing that a standard view or a drag of an axis end set is left to undo"));
     return status;
 }
 
 CommandStatus RedoRule(const Command& command, const CommandState& state) {
     if (!state.CanRedo)
-        return Off(AsWritten(command), "Nothing undone is left to redo");
+        return Off(AsWritten(command), Tr("Nothing undone is left to redo"));
     return AsWritten(command);
 }
 
@@ -205,20 +206,24 @@ void AddRunControls(std::vector<Command>& rows, Window window) {
         return view ? keys : std::vector<std::string>{};
     };
     rows.push_back(Row("RunPlace", window, Faces::Both, Kind::Line, {}, 4, "", {}, {}, &PlaceLine));
-    rows.push_back(Row("PauseRun", window, Faces::Both, Kind::Entry, {}, 4, "Pause", {"Ctrl+P", "Pause"},
-                       "Pause or resume the run", &PauseRule));
-    rows.push_back(Row("StepRun", window, Faces::Both, Kind::Entry, {}, 4, "Step one frame",
-                       keys({".", "Right"}), "Step a paused run one frame", &StepRule));
-    rows.push_back(Row("StopRun", window, Faces::Both, Kind::Entry, {}, 4, "Stop", keys({"Esc"}),
-                       "Stop the runs (in full screen, first leave it)", &StopRule));
-    rows.push_back(Row("StepBackRun", window, Faces::Both, Kind::Entry, {}, 5, "Step back one frame",
-                       keys({",", "Left"}), "Step a paused run back one frame", &StepBackRule));
-    rows.push_back(Row("FirstPicture", window, Faces::Both, Kind::Entry, {}, 5, "First picture",
-                       keys({"Home"}), "Put a paused run at its first picture", &FirstRule));
-    rows.push_back(Row("LastPicture", window, Faces::Both, Kind::Entry, {}, 5, "Last picture", keys({"End"}),
-                       "Put a paused run at its last picture", &LastRule));
-    rows.push_back(Row("GoToPicture", window, Faces::Both, Kind::Entry, {}, 5, "Go to picture…", {"Ctrl+G"},
-                       "Put a paused run at the picture you name", &GoToRule));
+    rows.push_back(Row("PauseRun", window, Faces::Both, Kind::Entry, {}, 4, MarkedIn("menu", "Pause"),
+                       {"Ctrl+P", "Pause"}, Marked("Pause or resume the run"), &PauseRule));
+    rows.push_back(Row("StepRun", window, Faces::Both, Kind::Entry, {}, 4, MarkedIn("menu", "Step one frame"),
+                       keys({".", "Right"}), Marked("Step a paused run one frame"), &StepRule));
+    rows.push_back(Row("StopRun", window, Faces::Both, Kind::Entry, {}, 4, MarkedIn("menu", "Stop"),
+                       keys({"Esc"}), Marked("Stop the runs (in full screen, first leave it)"), &StopRule));
+    rows.push_back(Row("StepBackRun", window, Faces::Both, Kind::Entry, {}, 5,
+                       MarkedIn("menu", "Step back one frame"), keys({",", "Left"}),
+                       Marked("Step a paused run back one frame"), &StepBackRule));
+    rows.push_back(Row("FirstPicture", window, Faces::Both, Kind::Entry, {}, 5,
+                       MarkedIn("menu", "First picture"), keys({"Home"}),
+                       Marked("Put a paused run at its first picture"), &FirstRule));
+    rows.push_back(Row("LastPicture", window, Faces::Both, Kind::Entry, {}, 5,
+                       MarkedIn("menu", "Last picture"), keys({"End"}),
+                       Marked("Put a paused run at its last picture"), &LastRule));
+    rows.push_back(Row("GoToPicture", window, Faces::Both, Kind::Entry, {}, 5,
+                       MarkedIn("menu", "Go to picture…"), {"Ctrl+G"},
+                       Marked("Put a paused run at the picture you name"), &GoToRule));
     rows.push_back(Row("GoToNote", window, Faces::Both, Kind::Line, {}, 5, "", {}, {}, &GoToNoteLine));
 }
 
@@ -227,51 +232,61 @@ std::vector<Command> MakeTable() {
     // The view window. Its last entries are the way back to the panel, the names and Help, so
     // that Up from an opened menu reaches Help first.
     const Window view = Window::View;
-    rows.push_back(
-        Row("CopyPicture", view, Faces::Both, Kind::Entry, {}, 1, "&Copy picture", {"Ctrl+C", "Ctrl+Ins"}));
-    rows.push_back(Row("SavePicture", view, Faces::Both, Kind::Entry, {}, 1, "&Save picture…", {"Ctrl+S"}));
-    rows.push_back(Row("ExportAnimation", view, Faces::Both, Kind::Entry, {}, 1, "&Export animation…", {}));
+    rows.push_back(Row("CopyPicture", view, Faces::Both, Kind::Entry, {}, 1,
+                       MarkedIn("menu", "&Copy picture"), {"Ctrl+C", "Ctrl+Ins"}));
+    rows.push_back(Row("SavePicture", view, Faces::Both, Kind::Entry, {}, 1,
+                       MarkedIn("menu", "&Save picture…"), {"Ctrl+S"}));
+    rows.push_back(Row("ExportAnimation", view, Faces::Both, Kind::Entry, {}, 1,
+                       MarkedIn("menu", "&Export animation…"), {}));
     // The desktop's Save picture… takes .svg and .pdf by their names; the page downloads each kind.
-    rows.push_back(Row("SavePictureSvg", view, Faces::Page, Kind::Entry, {}, 1, "Save picture as S&VG", {}));
-    rows.push_back(Row("PrintWorksheet", view, Faces::Both, Kind::Entry, {}, 1, "Print &worksheet…", {}));
+    rows.push_back(Row("SavePictureSvg", view, Faces::Page, Kind::Entry, {}, 1,
+                       MarkedIn("menu", "Save picture as S&VG"), {}));
+    rows.push_back(Row("PrintWorksheet", view, Faces::Both, Kind::Entry, {}, 1,
+                       MarkedIn("menu", "Print &worksheet…"), {}));
     // The page has no panel menu on a phone's narrow screen in sight: the scene's files are here too.
-    rows.push_back(Row("OpenScene", view, Faces::Page, Kind::Entry, {}, 2, "&Open scene…", {"Ctrl+O"}));
-    rows.push_back(Row("SaveScene", view, Faces::Page, Kind::Entry, {}, 2, "S&ave scene", {"Ctrl+Shift+S"}));
-    rows.push_back(Row("CopyLink", view, Faces::Both, Kind::Entry, {}, 2, "Copy &link to this scene", {}));
+    rows.push_back(Row("OpenScene", view, Faces::Page, Kind::Entry, {}, 2, MarkedIn("menu", "&Open scene…"),
+                       {"Ctrl+O"}));
+    rows.push_back(Row("SaveScene", view, Faces::Page, Kind::Entry, {}, 2, MarkedIn("menu", "S&ave scene"),
+                       {"Ctrl+Shift+S"}));
+    rows.push_back(Row("CopyLink", view, Faces::Both, Kind::Entry, {}, 2,
+                       MarkedIn("menu", "Copy &link to this scene"), {}));
     // A key that starts a run from the picture, for full screen at a projector, where the panel
     // is out of sight. F5 starts in presentation programs; Ctrl+Return sends a form.
-    rows.push_back(Row("StartRun", view, Faces::Both, Kind::Entry, {}, 3, "Start", {"F5", "Ctrl+Return"},
-                       "Start a run, as Start in the panel does (during a run, one inside it)"));
-    rows.push_back(Row("FullScreen", view, Faces::Both, Kind::Toggle, {}, 3, "&Full screen", {"F11"},
-                       "Full screen on and off (Esc leaves it)", &FullScreenRule));
+    rows.push_back(Row("StartRun", view, Faces::Both, Kind::Entry, {}, 3, MarkedIn("menu", "Start"),
+                       {"F5", "Ctrl+Return"},
+                       Marked("Start a run, as Start in the panel does (during a run, one inside it)")));
+    rows.push_back(Row("FullScreen", view, Faces::Both, Kind::Toggle, {}, 3, MarkedIn("menu", "&Full screen"),
+                       {"F11"}, Marked("Full screen on and off (Esc leaves it)"), &FullScreenRule));
     // Larger than its own size the picture is drawn as lines; this shows the raster's pixels
     // instead, enlarged by whole numbers, for whoever counts them.
-    rows.push_back(Row("PixelPicture", view, Faces::Both, Kind::Toggle, {}, 3, "P&ixels", {},
-                       "The picture's pixels, enlarged by whole numbers, instead of its lines",
+    rows.push_back(Row("PixelPicture", view, Faces::Both, Kind::Toggle, {}, 3, MarkedIn("menu", "P&ixels"), {},
+                       Marked("The picture's pixels, enlarged by whole numbers, instead of its lines"),
                        &PixelPictureRule));
-    rows.push_back(Row("StatusLine", view, Faces::Both, Kind::Toggle, {}, 3, "S&tatus line", {},
-                       "Where the run stands, under the picture in full screen, on and off",
+    rows.push_back(Row("StatusLine", view, Faces::Both, Kind::Toggle, {}, 3, MarkedIn("menu", "S&tatus line"),
+                       {}, Marked("Where the run stands, under the picture in full screen, on and off"),
                        &StatusLineRule));
     // Closing the panel only hides it; this brings it back. F9 shows a side panel in the
     // desktops' file managers and viewers. The page's panel cannot be closed.
-    rows.push_back(
-        Row("ShowControlPanel", view, Faces::Desktop, Kind::Entry, {}, 3, "Show control &panel", {"F9"}));
-    rows.push_back(Row("AxisNames", view, Faces::Both, Kind::Toggle, {}, 3, "A&xis names", {},
-                       "The names x, y and z beside the axes, on and off", &AxisNamesRule));
-    rows.push_back(Row("Help", view, Faces::Both, Kind::Entry, {}, 3, "&Help", {"F1"}, "This help"));
+    rows.push_back(Row("ShowControlPanel", view, Faces::Desktop, Kind::Entry, {}, 3,
+                       MarkedIn("menu", "Show control &panel"), {"F9"}));
+    rows.push_back(Row("AxisNames", view, Faces::Both, Kind::Toggle, {}, 3, MarkedIn("menu", "A&xis names"),
+                       {}, Marked("The names x, y and z beside the axes, on and off"), &AxisNamesRule));
+    rows.push_back(Row("Help", view, Faces::Both, Kind::Entry, {}, 3, MarkedIn("menu", "&Help"), {"F1"},
+                       Marked("This help")));
     AddRunControls(rows, view);
-    rows.push_back(Row("OpenMenu", view, Faces::Both, Kind::Keys, {}, 9, "Open this window's menu",
-                       {"Menu", "Shift+F10"}));
-    rows.push_back(Row("HoldAxisEnd", view, Faces::Both, Kind::Keys, {}, 9, "Take hold of an axis end",
-                       {"X", "Y", "Z"},
-                       "Take hold of the end of the x, y or z axis; the arrows then move it, Shift+arrow ten "
-                       "pixels at a time, and Return lets it go",
-                       &AxisEndRule));
+    rows.push_back(Row("OpenMenu", view, Faces::Both, Kind::Keys, {}, 9,
+                       MarkedIn("menu", "Open this window's menu"), {"Menu", "Shift+F10"}));
+    rows.push_back(
+        Row("HoldAxisEnd", view, Faces::Both, Kind::Keys, {}, 9, MarkedIn("menu", "Take hold of an axis end"),
+            {"X", "Y", "Z"},
+            Marked("Take hold of the end of the x, y or z axis; the arrows then move it, Shift+arrow ten "
+                   "pixels at a time, and Return lets it go"),
+            &AxisEndRule));
     rows.push_back(Row("UndoFieldTexts", view, Faces::Both, Kind::Keys, {}, 9,
                        ProjectionMenu::UndoStandardView, {"Ctrl+Z"},
-                       "Undo the last standard view or drag of an axis end", &UndoRule));
-    rows.push_back(Row("RedoFieldTexts", view, Faces::Both, Kind::Keys, {}, 9, "&Redo",
-                       {"Ctrl+Shift+Z", "Ctrl+Y"}, "Redo what the undo took back", &RedoRule));
+                       Marked("Undo the last standard view or drag of an axis end"), &UndoRule));
+    rows.push_back(Row("RedoFieldTexts", view, Faces::Both, Kind::Keys, {}, 9, MarkedIn("menu", "&Redo"),
+                       {"Ctrl+Shift+Z", "Ctrl+Y"}, Marked("Redo what the undo took back"), &RedoRule));
 
     // The panel: the projection and the standard views, then the scene's files and Help.
     const Window panel = Window::Panel;
@@ -292,25 +307,29 @@ std::vector<Command> MakeTable() {
     // The boxes i', j' and k' take these keys once their own typing has nothing to undo.
     rows.push_back(Row("UndoFieldTexts", panel, Faces::Both, Kind::Entry, "StandardViews", 2,
                        ProjectionMenu::UndoStandardView, {"Ctrl+Z"},
-                       "In i', j' or k': undo the last standard view or drag of an axis end", &UndoRule));
-    rows.push_back(Row("RedoFieldTexts", panel, Faces::Both, Kind::Entry, "StandardViews", 2, "&Redo",
-                       {"Ctrl+Shift+Z", "Ctrl+Y"}, "In i', j' or k': redo what the undo took back",
-                       &RedoRule));
+                       Marked("In i', j' or k': undo the last standard view or drag of an axis end"),
+                       &UndoRule));
+    rows.push_back(Row("RedoFieldTexts", panel, Faces::Both, Kind::Entry, "StandardViews", 2,
+                       MarkedIn("menu", "&Redo"), {"Ctrl+Shift+Z", "Ctrl+Y"},
+                       Marked("In i', j' or k': redo what the undo took back"), &RedoRule));
     rows.push_back(
         Row("MakeOrthogonal", panel, Faces::Both, Kind::Entry, {}, 1, ProjectionMenu::MakeOrthogonal, {},
-            "Make the parallel view orthogonal, seen from the same direction", &MakeOrthogonalRule));
+            Marked("Make the parallel view orthogonal, seen from the same direction"), &MakeOrthogonalRule));
     rows.push_back(Row("MakeOrthogonalNote", panel, Faces::Both, Kind::Line, {}, 1, "", {}, {},
                        &MakeOrthogonalNoteLine));
-    rows.push_back(Row("OpenScene", panel, Faces::Both, Kind::Entry, {}, 2, "&Open scene…", {"Ctrl+O"}));
-    rows.push_back(Row("SaveScene", panel, Faces::Page, Kind::Entry, {}, 2, "S&ave scene", {"Ctrl+Shift+S"}));
-    rows.push_back(
-        Row("SaveSceneAs", panel, Faces::Desktop, Kind::Entry, {}, 2, "Save scene &as…", {"Ctrl+Shift+S"}));
-    rows.push_back(Row("Help", panel, Faces::Both, Kind::Entry, {}, 2, "&Help", {"F1"}, "This help"));
+    rows.push_back(Row("OpenScene", panel, Faces::Both, Kind::Entry, {}, 2, MarkedIn("menu", "&Open scene…"),
+                       {"Ctrl+O"}));
+    rows.push_back(Row("SaveScene", panel, Faces::Page, Kind::Entry, {}, 2, MarkedIn("menu", "S&ave scene"),
+                       {"Ctrl+Shift+S"}));
+    rows.push_back(Row("SaveSceneAs", panel, Faces::Desktop, Kind::Entry, {}, 2,
+                       MarkedIn("menu", "Save scene &as…"), {"Ctrl+Shift+S"}));
+    rows.push_back(Row("Help", panel, Faces::Both, Kind::Entry, {}, 2, MarkedIn("menu", "&Help"), {"F1"},
+                       Marked("This help")));
     AddRunControls(rows, panel);
-    rows.push_back(Row("StartRun", panel, Faces::Both, Kind::Keys, {}, 9, "Start", {"Return"},
-                       "In a box: start a run, as Start does"));
-    rows.push_back(Row("OpenMenu", panel, Faces::Both, Kind::Keys, {}, 9, "Open this window's menu",
-                       {"Menu", "Shift+F10"}));
+    rows.push_back(Row("StartRun", panel, Faces::Both, Kind::Keys, {}, 9, MarkedIn("menu", "Start"),
+                       {"Return"}, Marked("In a box: start a run, as Start does")));
+    rows.push_back(Row("OpenMenu", panel, Faces::Both, Kind::Keys, {}, 9,
+                       MarkedIn("menu", "Open this window's menu"), {"Menu", "Shift+F10"}));
     return rows;
 }
 
@@ -424,7 +443,9 @@ std::vector<std::string> KeyLines(CommandWindow window, CommandFaces face) {
         std::string keys;
         for (const std::string& key : command->Keys)
             keys += (keys.empty() ? "" : ", ") + key;
-        const std::string words = command->Help.empty() ? PlainText(command->Text) : command->Help;
+        // The table holds English; Help shows the user's language.
+        const std::string words =
+            command->Help.empty() ? PlainText(TrIn("menu", command->Text)) : Tr(command->Help);
         lines.push_back(keys + ": " + words);
     }
     return lines;

@@ -4,6 +4,7 @@
 #include "HelpText.h"
 
 #include "StandardView.h"
+#include "Translation.h"
 
 namespace {
 
@@ -26,49 +27,48 @@ std::vector<std::string> HelpParagraphs() {
     const StandardView isometric = named("Isometric");
     const StandardView cavalier = named("Cavalier");
     return {
-        "Vexlar draws a box in space the way a drawing on paper shows it: every point (x, y, z) "
-        "lands on the drawing plane at x·i' + y·j' + z·k'. So i', j' and k' are where the unit "
-        "steps along the x, y and z axes end up on the paper, and together they fix the parallel "
-        "projection. The box's corners A, B, C, D and A', B', C', D' are typed in space.",
+        Tr("Vexlar draws a box in space the way a drawing on paper shows it: every point (x, y, z) "
+           "lands on the drawing plane at x·i' + y·j' + z·k'. So i', j' and k' are where the unit "
+           "steps along the x, y and z axes end up on the paper, and together they fix the parallel "
+           "projection. The box's corners A, B, C, D and A', B', C', D' are typed in space."),
 
-        "The standard views in the panel's menu fill in i', j' and k' for you. Isometric is " +
-            VectorsOf(isometric) +
-            ": the three axes stand 120 degrees apart and keep equal lengths. Cavalier is " +
-            VectorsOf(cavalier) +
-            ": the front face keeps its true shape and depth runs off at 45 degrees at full "
-            "length. You can also drag the end of an axis in the picture, and its vector follows "
-            "the pointer.",
+        Filled(Tr("The standard views in the panel's menu fill in i', j' and k' for you. Isometric is "
+                  "{isometric}: the three axes stand 120 degrees apart and keep equal lengths. Cavalier is "
+                  "{cavalier}: the front face keeps its true shape and depth runs off at 45 degrees at full "
+                  "length. You can also drag the end of an axis in the picture, and its vector follows "
+                  "the pointer."),
+               {{"isometric", VectorsOf(isometric)}, {"cavalier", VectorsOf(cavalier)}}),
 
-        "Under the parallel projection the line below the box's corners says what the view is, as "
-        "the numbers change. Oblique or orthogonal: the angle at which the rays of the projection "
-        "meet the drawing plane, 90 degrees for an orthogonal view such as the isometric one, 45 for "
-        "the cavalier one. x : y : z: the foreshortenings, how long a unit of each axis is drawn "
-        "against the edge of the cube the view shows. Seen from: the direction, in the box's "
-        "coordinates, the view looks from. Make orthogonal in the panel's menu keeps that direction "
-        "and makes the rays meet the plane at right angles.",
+        Tr("Under the parallel projection the line below the box's corners says what the view is, as "
+           "the numbers change. Oblique or orthogonal: the angle at which the rays of the projection "
+           "meet the drawing plane, 90 degrees for an orthogonal view such as the isometric one, 45 for "
+           "the cavalier one. x : y : z: the foreshortenings, how long a unit of each axis is drawn "
+           "against the edge of the cube the view shows. Seen from: the direction, in the box's "
+           "coordinates, the view looks from. Make orthogonal in the panel's menu keeps that direction "
+           "and makes the rays meet the plane at right angles."),
 
-        "The panel's menu also chooses the projection. Parallel is the one above. Central "
-        "projects each point from an eye onto the plane through the origin with the normal you "
-        "give, as a camera or the eye sees: what is near looks larger. Sphere projects each edge "
-        "from the eye onto a sphere about it, so straight edges bend as in a fish-eye lens. Both "
-        "then draw the result with i', j' and k'.",
+        Tr("The panel's menu also chooses the projection. Parallel is the one above. Central "
+           "projects each point from an eye onto the plane through the origin with the normal you "
+           "give, as a camera or the eye sees: what is near looks larger. Sphere projects each edge "
+           "from the eye onto a sphere about it, so straight edges bend as in a fish-eye lens. Both "
+           "then draw the result with i', j' and k'."),
 
-        "Scale is the window of the drawing plane that the picture shows: x from its first to its "
-        "second number, left to right, and y from bottom to top.",
+        Tr("Scale is the window of the drawing plane that the picture shows: x from its first to its "
+           "second number, left to right, and y from bottom to top."),
 
-        "Start clears the picture, draws the axes and the box, and then moves the box in four "
-        "phases: 33 steps along y and z together, then a full turn about the x axis, one about "
-        "the y axis and one about the z axis, in 100 steps each. The speed bar sets the time "
-        "between two steps.",
+        Tr("Start clears the picture, draws the axes and the box, and then moves the box in four "
+           "phases: 33 steps along y and z together, then a full turn about the x axis, one about "
+           "the y axis and one about the z axis, in 100 steps each. The speed bar sets the time "
+           "between two steps."),
 
-        "The axes are red and the box is blue. Lines are drawn so that drawing one again erases "
-        "it, and where a blue line crosses a red one the pixels turn green.",
+        Tr("The axes are red and the box is blue. Lines are drawn so that drawing one again erases "
+           "it, and where a blue line crosses a red one the pixels turn green."),
     };
 }
 
 std::vector<HelpKeySection> HelpKeys(CommandFaces face) {
-    return {{"Keys in the picture's window", CommandTable::KeyLines(CommandWindow::View, face)},
-            {"Keys in the control panel", CommandTable::KeyLines(CommandWindow::Panel, face)}};
+    return {{Tr("Keys in the picture's window"), CommandTable::KeyLines(CommandWindow::View, face)},
+            {Tr("Keys in the control panel"), CommandTable::KeyLines(CommandWindow::Panel, face)}};
 }
 
 std::string HelpText(CommandFaces face) {
@@ -76,7 +76,7 @@ std::string HelpText(CommandFaces face) {
     for (const std::string& paragraph : HelpParagraphs())
         text += (text.empty() ? "" : "\n\n") + paragraph;
     for (const HelpKeySection& section : HelpKeys(face)) {
-        text += "\n\n" + section.Heading + ":";
+        text += "\n\n" + Filled(Tr("{heading}:"), {{"heading", section.Heading}});
         for (const std::string& line : section.Lines)
             text += "\n" + line;
     }

@@ -4,12 +4,13 @@
 // cannot tell the user different things.
 
 #include "CommandTable.h"
+#include "Translation.h"
 
 #include <string>
 #include <vector>
 
-// The help's caption.
-inline constexpr const char* HelpTitle = "What am I looking at";
+// The help's caption, in English: each face translates it where it shows it.
+inline constexpr const char* HelpTitle = Marked("What am I looking at");
 
 // The help's paragraphs, in order.
 std::vector<std::string> HelpParagraphs();

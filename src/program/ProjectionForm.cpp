@@ -4,6 +4,7 @@
 
 #include "NumberTextReport.h"
 #include "RunFaultCause.h"
+#include "Translation.h"
 
 #include <cassert>
 
@@ -12,21 +13,21 @@ ProjectionForm::ProjectionForm(ProjectionChoice kind) : kind_(kind) {
 }
 
 std::string ProjectionForm::Title() const {
-    return UsesNormal(kind_) ? "Central projection" : "Sphere projection";
+    return UsesNormal(kind_) ? Tr("Central projection") : Tr("Sphere projection");
 }
 
 std::string ProjectionForm::About() const {
     return UsesNormal(kind_)
-               ? "Each point is projected from the eye onto the plane through the origin with this "
-                 "normal, then drawn with i', j' and k'."
-               : "Each edge is projected from the eye onto the sphere about it that touches the "
-                 "unit sphere, then drawn with i', j' and k'.";
+               ? Tr("Each point is projected from the eye onto the plane through the origin with this "
+                    "normal, then drawn with i', j' and k'.")
+               : Tr("Each edge is projected from the eye onto the sphere about it that touches the "
+                    "unit sphere, then drawn with i', j' and k'.");
 }
 
 std::vector<ProjectionForm::Row> ProjectionForm::Rows() const {
-    std::vector<Row> rows{{"&Eye =", FirstEyeField}};
+    std::vector<Row> rows{{TrIn("projection dialog", "&Eye ="), FirstEyeField}};
     if (UsesNormal(kind_))
-        rows.push_back({"&Normal =", FirstNormalField});
+        rows.push_back({TrIn("projection dialog", "&Normal ="), FirstNormalField});
     return rows;
 }
 

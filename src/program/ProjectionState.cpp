@@ -5,6 +5,7 @@
 #include "AxisDrag.h"
 #include "NumberTextReport.h"
 #include "ProjectionMenu.h"
+#include "Translation.h"
 #include "ViewAnalysis.h"
 
 #include <algorithm>
@@ -85,19 +86,19 @@ std::string ProjectionState::StripSentence(const ImageTexts& texts) const {
 std::string ProjectionState::MakeOrthogonalRefusal(const ImageTexts& texts) const {
     switch (current_.Kind) {
     case ProjectionChoice::Central:
-        return "Only a parallel projection is made orthogonal, not the central one";
+        return Tr("Only a parallel projection is made orthogonal, not the central one");
     case ProjectionChoice::Sphere:
-        return "Only a parallel projection is made orthogonal, not the sphere one";
+        return Tr("Only a parallel projection is made orthogonal, not the sphere one");
     case ProjectionChoice::Parallel:
         break;
     }
     const std::optional<ViewAnalysis> analysis = ViewAnalysis::OfTexts(texts);
     if (!analysis)
-        return "i', j' and k' must all hold numbers to be made orthogonal";
+        return Tr("i', j' and k' must all hold numbers to be made orthogonal");
     if (analysis->What() == ViewAnalysis::Kind::Degenerate)
-        return "i', j' and k' lie on one line: there is no direction to keep";
+        return Tr("i', j' and k' lie on one line: there is no direction to keep");
     if (analysis->What() == ViewAnalysis::Kind::Orthogonal)
-        return "The view is orthogonal already";
+        return Tr("The view is orthogonal already");
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "AnimationRun.h"
 #include "NumberTextReport.h"
 #include "QuotedText.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cassert>
@@ -13,6 +14,16 @@ const std::string RunControls::ViewCaption = "Vexlar";
 const std::string RunControls::ClosingCaption =
     ViewCaption + " – closing when this run ends; Escape stops it now";
 const std::string RunControls::EmptyPicture = "Empty picture";
+
+namespace {
+
+// A sentence about the place a run is at, in its two forms: on the run's own picture, and on the
+// picture of a run started inside it, which still shows.
+std::string AtPlace(const char* plain, const char* drawnOver, bool isDrawnOver, const std::string& place) {
+    return Filled(Tr(isDrawnOver ? drawnOver : plain), {{"place", place}});
+}
+
+} // namespace
 
 void RunControls::Began(AnimationRun& run) {
     runs_.push_back({&run});
@@ -105,7 +116,9 @@ bool RunControls::Resume() {
     runs_.back().Paused = false;
     runs_.back().Steps = 0;
     description_ = InnermostDescription();
-    announcement_ = "Resumed at " + Place().Text() + DrawnOverNote();
+    announcement_ = AtPlace(Marked("Resumed at {place}"),
+                            Marked("Resumed at {place}, with the picture of a run started inside it"),
+                            IsDrawnOver(), Place().Text());
     return true;
 }
 
@@ -118,7 +131,8 @@ bool RunControls::Step() {
         return false;
     if (AtLastPicture()) {
         // Said on the picture, where its words are read, and wherever else the focus is.
-        announcement_ = "This is the last picture, " + Place().Text() + ": Resume or Stop ends the run";
+        announcement_ = Filled(Tr("This is the last picture, {place}: Resume or Stop ends the run"),
+                               {{"place", Place().Text()}});
         description_ = announcement_;
         return false;
     }
@@ -130,8 +144,10 @@ bool RunControls::Stop() {
     if (runs_.empty() || stopping_)
         return false;
     stopping_ = true;
-    description_ = "Stopped at " + Place().Words() + DrawnOverNote();
-    announcement_ = "Stopped at " + Place().Text() + DrawnOverNote();
+    const char* stopped = Marked("Stopped at {place}");
+    const char* stoppedDrawnOver = Marked("Stopped at {place}, with the picture of a run started inside it");
+    description_ = AtPlace(stopped, stoppedDrawnOver, IsDrawnOver(), Place().Words());
+    announcement_ = AtPlace(stopped, stoppedDrawnOver, IsDrawnOver(), Place().Text());
     return true;
 }
 
@@ -157,23 +173,30 @@ RunPlace RunControls::Place() const {
     return RunPlace::Waiting(stage);
 }
 
-std::string RunControls::DrawnOverNote() const {
-    if (runs_.empty() || !runs_.back().DrawnOver)
-        return {};
-    return ", with the picture of a run started inside it";
+bool RunControls::IsDrawnOver() const {
+    return !runs_.empty() && runs_.back().DrawnOver;
 }
 
 std::string RunControls::PlaceLine() const {
     if (runs_.empty())
         return {};
-    return (IsPaused() ? "Paused at " : "Running at ") + Place().Text() + DrawnOverNote();
+    if (IsPaused())
+        return AtPlace(Marked("Paused at {place}"),
+                       Marked("Paused at {place}, with the picture of a run started inside it"),
+                       IsDrawnOver(), Place().Text());
+    return AtPlace(Marked("Running at {place}"),
+                   Marked("Running at {place}, with the picture of a run started inside it"), IsDrawnOver(),
+                   Place().Text());
 }
 
 std::string RunControls::Caption() const {
     // A stop unwinds the runs below the innermost; none of them shows a pause on the way.
     if (!IsPaused() || stopping_)
         return ViewCaption;
-    return ViewCaption + " – paused at " + Place().Text() + DrawnOverNote();
+    const char* caption =
+        IsDrawnOver() ? Marked("{program} – paused at {place}, with the picture of a run started inside it")
+                      : Marked("{program} – paused at {place}");
+    return Filled(Tr(caption), {{"program", ViewCaption}, {"place", Place().Text()}});
 }
 
 RunControls::Menu RunControls::RunMenu() const {
@@ -181,30 +204,39 @@ RunControls::Menu RunControls::RunMenu() const {
     menu.Shown = IsRunning();
     menu.Line = PlaceLine();
     const bool running = IsRunning() && !stopping_;
-    menu.Pause = running && IsPaused() ? "Resume" : "Pause";
-    menu.Step = "Step one frame";
-    menu.Stop = "Stop";
+    menu.Pause = running && IsPaused() ? TrIn("menu", "Resume") : TrIn("menu", "Pause");
+    menu.Step = TrIn("menu", "Step one frame");
+    menu.Stop = TrIn("menu", "Stop");
     menu.CanPause = running;
     // At the kept picture a step goes nowhere, but says so: the key stays the run's.
     menu.CanStep = running && IsPaused();
     menu.CanStop = running;
-    menu.StepBack = "Step back one frame";
-    menu.First = "First picture";
-    menu.Last = "Last picture";
-    menu.GoTo = "Go to picture…";
-    menu.GoToPrompt = "Picture, " + std::to_string(FirstPicture) + " to " + std::to_string(LastPicture) + ":";
+    menu.StepBack = TrIn("menu", "Step back one frame");
+    menu.First = TrIn("menu", "First picture");
+    menu.Last = TrIn("menu", "Last picture");
+    menu.GoTo = TrIn("menu", "Go to picture…");
+    menu.GoToPrompt = Filled(Tr("Picture, {first} to {last}:"), {{"first", std::to_string(FirstPicture)},
+                                                                 {"last", std::to_string(LastPicture)}});
     menu.CanGoTo = MayGoTo();
     if (running && IsPaused() && Depth() > 1)
-        menu.GoToNote = "Only a run on its own goes to another picture: " + std::to_string(Depth()) +
-                        " runs are under way";
+        menu.GoToNote =
+            Filled(TrCount("Only a run on its own goes to another picture: {count} run is under way",
+                           "Only a run on its own goes to another picture: {count} runs are under way",
+                           static_cast<unsigned long>(Depth())),
+                   {{"count", std::to_string(Depth())}});
     return menu;
 }
 
 std::string RunControls::InnermostDescription() const {
     const RunPlace place = Place();
     if (IsPaused())
-        return "Paused at " + place.Words() + DrawnOverNote();
-    return place.Description() + DrawnOverNote();
+        return AtPlace(Marked("Paused at {place}"),
+                       Marked("Paused at {place}, with the picture of a run started inside it"),
+                       IsDrawnOver(), place.Words());
+    if (IsDrawnOver())
+        return Filled(Tr("{place}, with the picture of a run started inside it"),
+                      {{"place", place.Description()}});
+    return place.Description();
 }
 
 std::string RunControls::TakeAnnouncement() {
@@ -222,7 +254,8 @@ bool RunControls::GoTo(int picture) {
         return false;
     Record& run = runs_.back();
     if (!run.Run->GoTo(picture)) {
-        announcement_ = "The run stops at a fault before picture " + std::to_string(picture);
+        announcement_ = Filled(Tr("The run stops at a fault before picture {picture}"),
+                               {{"picture", std::to_string(picture)}});
         return false;
     }
     run.Steps = 0;
@@ -239,7 +272,8 @@ bool RunControls::StepBack() {
 }
 
 RunControls::PictureAnswer RunControls::ReadPicture(std::string_view typed) {
-    const std::string range = std::to_string(FirstPicture) + " to " + std::to_string(LastPicture);
+    const std::vector<Placeholder> range{{"first", std::to_string(FirstPicture)},
+                                         {"last", std::to_string(LastPicture)}};
     const auto blank = [](char character) { return character == ' ' || character == '\t'; };
     std::string_view text = typed;
     while (!text.empty() && blank(text.front()))
@@ -247,11 +281,15 @@ RunControls::PictureAnswer RunControls::ReadPicture(std::string_view typed) {
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     if (text.empty())
-        return {0, "Type the number of a picture, " + range + "."};
+        return {0, Filled(Tr("Type the number of a picture, {first} to {last}."), range)};
     const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits)
-        return {0, WithFullStop(QuotedText::Guillemets(typed) +
-                                " is not a picture's number: type a whole number, " + range)};
+    if (!digits) {
+        std::vector<Placeholder> values = range;
+        values.push_back({"typed", QuotedText::Guillemets(typed)});
+        return {
+            0, WithFullStop(Filled(
+                   Tr("{typed} is not a picture's number: type a whole number, {first} to {last}"), values))};
+    }
     // Leading zeros aside, a number of more digits than the last picture's lies past it, and is
     // never read into an int that it would overflow.
     const std::string_view significant = text.substr(std::min(text.find_first_not_of('0'), text.size()));
@@ -260,8 +298,11 @@ RunControls::PictureAnswer RunControls::ReadPicture(std::string_view typed) {
         picture = LastPicture + 1;
     else if (!significant.empty())
         picture = std::stoi(std::string(significant));
-    if (picture < FirstPicture || picture > LastPicture)
-        return {0, WithFullStop("The run has no picture " + QuotedText::Guillemets(text) +
-                                ": its pictures are " + range)};
+    if (picture < FirstPicture || picture > LastPicture) {
+        std::vector<Placeholder> values = range;
+        values.push_back({"typed", QuotedText::Guillemets(text)});
+        return {0, WithFullStop(Filled(
+                       Tr("The run has no picture {typed}: its pictures are {first} to {last}"), values))};
+    }
     return {picture, {}};
 }

@@ -140,9 +140,8 @@ private:
         bool DrawnOver = false; // a run started inside it drew on the picture, and no move redrew it
     };
 
-    // ", with the picture of a run started inside it" where the innermost run's picture is no
-    // longer its own, else nothing.
-    std::string DrawnOverNote() const;
+    // Whether the innermost run's picture is no longer its own, but has a run's started inside it.
+    bool IsDrawnOver() const;
     // The innermost run's picture in the words of its state.
     std::string InnermostDescription() const;
     void Pop();

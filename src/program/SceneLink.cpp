@@ -4,6 +4,7 @@
 
 #include "NumberTextReport.h"
 #include "QuotedText.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <optional>
@@ -89,15 +90,17 @@ SceneFileReading SceneLink::Read(std::string_view fragment) {
             rest.remove_prefix(sequence);
         }
         SceneFileReading reading;
-        reading.Problem = QuotedText::Guillemets(encoded.substr(brokenAt, length)) + " at character " +
-                          QuotedText::Count(QuotedText::CodePointsIn(encoded, brokenAt) + 1) + " after «" +
-                          std::string(Prefix.substr(1)) +
-                          "» is no escape: a \"%\" takes two hexadecimal digits, as in %20";
+        reading.Problem =
+            Filled(Tr("{typed} at character {position} after «{prefix}» is no escape: a \"%\" takes two "
+                      "hexadecimal digits, as in %20"),
+                   {{"typed", QuotedText::Guillemets(encoded.substr(brokenAt, length))},
+                    {"position", QuotedText::Count(QuotedText::CodePointsIn(encoded, brokenAt) + 1)},
+                    {"prefix", std::string(Prefix.substr(1))}});
         return reading;
     }
     return ReadSceneFile(*text);
 }
 
 std::string SceneLink::DamagedReport(const std::string& problem) {
-    return WithFullStop(problem) + " The initial scene is shown instead.";
+    return Filled(Tr("{problem} The initial scene is shown instead."), {{"problem", WithFullStop(problem)}});
 }

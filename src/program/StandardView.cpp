@@ -5,6 +5,7 @@
 #include "StandardView.h"
 
 #include "NumberTextReport.h"
+#include "Translation.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ StandardView View(const char* name, std::array<double, 6> values) {
 std::vector<StandardView> StandardView::All() {
     // Halving a double is exact, so half of the nearest cosine is the double nearest to half.
     return {
-        View("Isometric", {-Cos30, -Sin30, Cos30, -Sin30, 0, 1}),
-        View("Dimetric (DIN ISO 5456-3)", {-Cos42 / 2, -Sin42 / 2, Cos7, -Sin7, 0, 1}),
-        View("Military", {-Cos45, -Cos45, Cos45, -Cos45, 0, 1}),
-        View("Cavalier", {-Cos45, -Cos45, 1, 0, 0, 1}),
-        View("Cabinet", {-Cos45 / 2, -Cos45 / 2, 1, 0, 0, 1}),
+        View(MarkedIn("menu", "Isometric"), {-Cos30, -Sin30, Cos30, -Sin30, 0, 1}),
+        View(MarkedIn("menu", "Dimetric (DIN ISO 5456-3)"), {-Cos42 / 2, -Sin42 / 2, Cos7, -Sin7, 0, 1}),
+        View(MarkedIn("menu", "Military"), {-Cos45, -Cos45, Cos45, -Cos45, 0, 1}),
+        View(MarkedIn("menu", "Cavalier"), {-Cos45, -Cos45, 1, 0, 0, 1}),
+        View(MarkedIn("menu", "Cabinet"), {-Cos45 / 2, -Cos45 / 2, 1, 0, 0, 1}),
     };
 }

@@ -5,6 +5,7 @@
 #include "Arithmetic.h"
 #include "NumberText.h"
 #include "NumberTextReport.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <cassert>
@@ -301,13 +302,14 @@ std::string ViewAnalysis::Direction() const {
 }
 
 std::string ViewAnalysis::NameWord(Name name) {
+    // The words are the command line's facts, in English; the sentences translate them.
     switch (name) {
     case Name::Isometric:
-        return "isometric";
+        return MarkedIn("view", "isometric");
     case Name::Dimetric:
-        return "dimetric";
+        return MarkedIn("view", "dimetric");
     case Name::Trimetric:
-        return "trimetric";
+        return MarkedIn("view", "trimetric");
     case Name::AlongAxis:
         return "along an axis";
     case Name::Cavalier:
@@ -326,9 +328,9 @@ std::string ViewAnalysis::NameWord(Name name) {
 }
 
 std::string ViewAnalysis::PlaneName() const {
-    static constexpr const char* planes[] = {"yz plane", "xz plane", "xy plane"};
+    static constexpr const char* planes[] = {Marked("yz plane"), Marked("xz plane"), Marked("xy plane")};
     assert(axis_ >= 0 && axis_ < 3);
-    return planes[axis_];
+    return Tr(planes[axis_]);
 }
 
 namespace {
@@ -338,13 +340,51 @@ bool HasClassicObliqueName(ViewAnalysis::Name name) {
            name == ViewAnalysis::Name::Military || name == ViewAnalysis::Name::Planometric;
 }
 
-// The name as the line says it: an oblique view's opens the line ("Cavalier, …"), an orthogonal
-// one's follows "Orthogonal, ".
-std::string ClassicName(ViewAnalysis::Name name) {
-    std::string word = ViewAnalysis::NameWord(name);
-    if (HasClassicObliqueName(name))
-        word[0] = static_cast<char>(word[0] - 'a' + 'A');
-    return word;
+// An orthogonal view's name as the line and the sentence say it, after "Orthogonal, ".
+std::string OrthogonalName(ViewAnalysis::Name name) {
+    return TrIn("view", ViewAnalysis::NameWord(name));
+}
+
+// An oblique view's classic name as it opens the line ("Cavalier, rays at …").
+std::string ObliqueLead(ViewAnalysis::Name name) {
+    switch (name) {
+    case ViewAnalysis::Name::Cavalier:
+        return TrIn("view line", "Cavalier");
+    case ViewAnalysis::Name::Cabinet:
+        return TrIn("view line", "Cabinet");
+    case ViewAnalysis::Name::Military:
+        return TrIn("view line", "Military");
+    case ViewAnalysis::Name::Planometric:
+        return TrIn("view line", "Planometric");
+    default:
+        return TrIn("view line", "Oblique");
+    }
+}
+
+// An oblique view's sentence with a classic name: the plane that lies true and the rays' angle.
+const char* ClassicObliqueSentence(ViewAnalysis::Name name) {
+    switch (name) {
+    case ViewAnalysis::Name::Cavalier:
+        return Marked(
+            "Cavalier projection: oblique, the {plane} parallel to the drawing plane and the rays at "
+            "{angle} to it; foreshortenings {figures}; seen from {direction}");
+    case ViewAnalysis::Name::Cabinet:
+        return Marked(
+            "Cabinet projection: oblique, the {plane} parallel to the drawing plane and the rays at "
+            "{angle} to it; foreshortenings {figures}; seen from {direction}");
+    case ViewAnalysis::Name::Military:
+        return Marked(
+            "Military projection: oblique, the {plane} parallel to the drawing plane and the rays at "
+            "{angle} to it; foreshortenings {figures}; seen from {direction}");
+    case ViewAnalysis::Name::Planometric:
+        return Marked(
+            "Planometric projection: oblique, the {plane} parallel to the drawing plane and the rays at "
+            "{angle} to it; foreshortenings {figures}; seen from {direction}");
+    default:
+        return Marked(
+            "Oblique projection: the {plane} parallel to the drawing plane and the rays at {angle} to "
+            "it; foreshortenings {figures}; seen from {direction}");
+    }
 }
 
 } // namespace
@@ -352,47 +392,58 @@ std::string ClassicName(ViewAnalysis::Name name) {
 std::string ViewAnalysis::Line() const {
     switch (kind_) {
     case Kind::Degenerate:
-        return rank_ == 0 ? "Degenerate: i', j' and k' are all zero"
-                          : "Degenerate: i', j' and k' lie on one line";
-    case Kind::Orthogonal: {
-        const std::string kind = name_ == Name::AlongAxis
-                                     ? std::string("along the ") + AxisLetters[axis_] + " axis"
-                                     : ClassicName(name_);
-        return "Orthogonal, " + kind + "; " + Figures() + "; seen from " + Direction();
-    }
+        return rank_ == 0 ? Tr("Degenerate: i', j' and k' are all zero")
+                          : Tr("Degenerate: i', j' and k' lie on one line");
+    case Kind::Orthogonal:
+        if (name_ == Name::AlongAxis)
+            return Filled(Tr("Orthogonal, along the {axis} axis; {figures}; seen from {direction}"),
+                          {{"axis", AxisLetters[axis_]}, {"figures", Figures()}, {"direction", Direction()}});
+        return Filled(Tr("Orthogonal, {name}; {figures}; seen from {direction}"),
+                      {{"name", OrthogonalName(name_)}, {"figures", Figures()}, {"direction", Direction()}});
     case Kind::Oblique:
         break;
     }
     // The plane that lies true is left to the sentence: the strip has room for the name alone.
-    const std::string lead = HasClassicObliqueName(name_) ? ClassicName(name_) : "Oblique";
-    return lead + ", rays at " + DecimalText(angle_, 1) + "° to the plane; " + Figures() + "; seen from " +
-           Direction();
+    return Filled(Tr("{name}, rays at {angle} to the plane; {figures}; seen from {direction}"),
+                  {{"name", ObliqueLead(HasClassicObliqueName(name_) ? name_ : Name::None)},
+                   {"angle", DecimalText(angle_, 1) + "°"},
+                   {"figures", Figures()},
+                   {"direction", Direction()}});
 }
 
 std::string ViewAnalysis::Sentence() const {
-    const std::string facts = "foreshortenings " + Figures() + "; seen from " + Direction();
+    const std::vector<Placeholder> facts{{"figures", Figures()}, {"direction", Direction()}};
     switch (kind_) {
     case Kind::Degenerate:
         return rank_ == 0
-                   ? "Degenerate projection: i', j' and k' are all zero, so the box is drawn as a point"
-                   : "Degenerate projection: i', j' and k' lie on one line, so the box is drawn flat";
-    case Kind::Orthogonal:
-        if (name_ == Name::AlongAxis)
-            return std::string("Orthogonal projection straight along the ") + AxisLetters[axis_] +
-                   " axis: the rays are at right angles to the drawing plane; " + facts;
-        return std::string("Orthogonal projection, ") + ClassicName(name_) +
-               ": the rays are at right angles to the drawing plane; " + facts;
+                   ? Tr("Degenerate projection: i', j' and k' are all zero, so the box is drawn as a point")
+                   : Tr("Degenerate projection: i', j' and k' lie on one line, so the box is drawn flat");
+    case Kind::Orthogonal: {
+        std::vector<Placeholder> values = facts;
+        if (name_ == Name::AlongAxis) {
+            values.push_back({"axis", AxisLetters[axis_]});
+            return Filled(
+                Tr("Orthogonal projection straight along the {axis} axis: the rays are at right angles to "
+                   "the drawing plane; foreshortenings {figures}; seen from {direction}"),
+                values);
+        }
+        values.push_back({"name", OrthogonalName(name_)});
+        return Filled(Tr("Orthogonal projection, {name}: the rays are at right angles to the drawing plane; "
+                         "foreshortenings {figures}; seen from {direction}"),
+                      values);
+    }
     case Kind::Oblique:
         break;
     }
-    const std::string angle = DecimalText(angle_, 1) + "°";
+    std::vector<Placeholder> values = facts;
+    values.push_back({"angle", DecimalText(angle_, 1) + "°"});
     if (name_ == Name::None)
-        return "Oblique projection: the rays meet the drawing plane at " + angle + "; " + facts;
-    const std::string lead = HasClassicObliqueName(name_)
-                                 ? std::string(ClassicName(name_)) + " projection: oblique, the "
-                                 : std::string("Oblique projection: the ");
-    return lead + PlaneName() + " parallel to the drawing plane and the rays at " + angle + " to it; " +
-           facts;
+        return Filled(
+            Tr("Oblique projection: the rays meet the drawing plane at {angle}; foreshortenings {figures}; "
+               "seen from {direction}"),
+            values);
+    values.push_back({"plane", PlaneName()});
+    return Filled(Tr(ClassicObliqueSentence(HasClassicObliqueName(name_) ? name_ : Name::None)), values);
 }
 
 std::string ViewLine(const Scene& scene) {

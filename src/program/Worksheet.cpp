@@ -7,6 +7,7 @@
 #include "PictureRun.h"
 #include "QuotedText.h"
 #include "RunPlace.h"
+#include "Translation.h"
 #include "ViewAnalysis.h"
 #include "ViewEngine.h"
 
@@ -50,14 +51,19 @@ std::string WorksheetPicturesText(const std::vector<int>& pictures) {
 }
 
 std::string WorksheetPicturesPrompt() {
-    return "Pictures to print, 1 to " + std::to_string(WorksheetMostPictures) + " of them from 1 to " +
-           std::to_string(AnimationRun::Pictures) + ", parted by commas:";
+    return Filled(
+        Tr("Pictures to print, 1 to {most} of them from 1 to {last}, parted by commas:"),
+        {{"most", std::to_string(WorksheetMostPictures)}, {"last", std::to_string(AnimationRun::Pictures)}});
 }
 
 std::string WorksheetPicturesRefusal(const std::string& typed) {
-    return "A worksheet shows 1 to " + std::to_string(WorksheetMostPictures) + " pictures from 1 to " +
-           std::to_string(AnimationRun::Pictures) + " parted by commas, as " +
-           WorksheetPicturesText(WorksheetFirstPictures) + ", not " + QuotedText::Guillemets(typed);
+    return Filled(
+        Tr("A worksheet shows 1 to {most} pictures from 1 to {last} parted by commas, as {example}, not "
+           "{typed}"),
+        {{"most", std::to_string(WorksheetMostPictures)},
+         {"last", std::to_string(AnimationRun::Pictures)},
+         {"example", WorksheetPicturesText(WorksheetFirstPictures)},
+         {"typed", QuotedText::Guillemets(typed)}});
 }
 
 Paper PaperOfRegion(std::string_view region) {
@@ -118,7 +124,7 @@ WorksheetPage LayOutWorksheet(const Scene& scene, const std::vector<WorksheetPic
     page.LineWidth = PrintedLineWidth;
     const double innerWidth = page.Width - 2 * Margin;
     page.Texts.push_back({{Margin, Margin, innerWidth, TitleHeight},
-                          "Vexlar: a box in space, seen in a projection",
+                          Tr("Vexlar: a box in space, seen in a projection"),
                           14.0,
                           true,
                           WorksheetText::Left});
@@ -165,7 +171,7 @@ WorksheetPage LayOutWorksheet(const Scene& scene, const std::vector<WorksheetPic
                      Numbers(scene, 12 + 3 * corner, 3), false);
     }
     const char* const vectors[] = {"i'", "j'", "k'"};
-    const char* const window[] = {"x from, to", "y from, to"};
+    const std::string window[] = {Tr("x from, to"), Tr("y from, to")};
     for (int row = 0; row < 3; ++row) {
         const double y = tableTop + (4 + row) * TableRowHeight;
         AddTableCell(page, Margin, y, column / 3, vectors[row], true);

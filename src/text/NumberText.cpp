@@ -4,6 +4,7 @@
 #include "NumberText.h"
 
 #include "Arithmetic.h"
+#include "Translation.h"
 
 #include <fast_float/fast_float.h>
 #include <fmt/compile.h>
@@ -23,20 +24,17 @@ bool IsDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
-// Names a byte for the user. Bytes outside printable ASCII are named by kind, so a phrase
-// never carries a control character or a broken piece of UTF-8.
-std::string DescribeCharacter(char character) {
+// Names a byte the reader did not expect. Bytes outside printable ASCII are named by kind, so a
+// phrase never carries a control character or a broken piece of UTF-8.
+std::string UnexpectedByte(char character) {
     const auto code = static_cast<unsigned char>(character);
-    if (code == '\t') {
-        return "tab";
-    }
-    if (code < 32 || code == 127) {
-        return "control character";
-    }
-    if (code > 127) {
-        return "non-ASCII character";
-    }
-    return std::string("character '") + character + "'";
+    if (code == '\t')
+        return Tr("unexpected tab");
+    if (code < 32 || code == 127)
+        return Tr("unexpected control character");
+    if (code > 127)
+        return Tr("unexpected non-ASCII character");
+    return Filled(Tr("unexpected character '{character}'"), {{"character", std::string(1, character)}});
 }
 
 NumberReading Refuse(std::size_t position, std::string problem) {
@@ -47,7 +45,7 @@ NumberReading Refuse(std::size_t position, std::string problem) {
 }
 
 NumberReading RefuseCharacter(std::string_view text, std::size_t position) {
-    NumberReading reading = Refuse(position, "unexpected " + DescribeCharacter(text[position]));
+    NumberReading reading = Refuse(position, UnexpectedByte(text[position]));
     reading.UnexpectedCharacter = true;
     return reading;
 }
@@ -143,7 +141,7 @@ NumberReading ReadNumber(std::string_view text) {
 
     skipWhile([](char character) { return character == Blank; });
     if (position == length) {
-        return Refuse(length, length == 0 ? "the text is empty" : "the text holds only blanks");
+        return Refuse(length, length == 0 ? Tr("the text is empty") : Tr("the text holds only blanks"));
     }
 
     NumberShape shape;
@@ -166,21 +164,22 @@ NumberReading ReadNumber(std::string_view text) {
     if (position < length && (text[position] == 'e' || text[position] == 'E')) {
         const char mark = text[position];
         ++position;
-        const char* missingDigit = "a digit was expected after the exponent sign";
+        const char* missingDigit = Marked("a digit was expected after the exponent sign");
         if (position < length && (text[position] == '+' || text[position] == '-')) {
             shape.ExponentNegative = text[position] == '-';
             ++position;
         } else {
-            missingDigit = mark == 'e' ? "a digit was expected after 'e'" : "a digit was expected after 'E'";
+            missingDigit = mark == 'e' ? Marked("a digit was expected after 'e'")
+                                       : Marked("a digit was expected after 'E'");
         }
         shape.ExponentDigits = skipWhile(IsDigit);
         if (shape.ExponentDigits.empty()) {
-            return Refuse(position, missingDigit);
+            return Refuse(position, Tr(missingDigit));
         }
     } else if (!hasMantissa) {
         // Only a sign so far: a number must follow it.
         if (hasSign && (position == length || text[position] == Blank)) {
-            return Refuse(position, "a number was expected after the sign");
+            return Refuse(position, Tr("a number was expected after the sign"));
         }
         return RefuseCharacter(text, position);
     }
@@ -189,7 +188,7 @@ NumberReading ReadNumber(std::string_view text) {
     skipWhile([](char character) { return character == Blank; });
     if (position < length) {
         if (position > numberEnd) {
-            return Refuse(position, "only blanks may follow the number");
+            return Refuse(position, Tr("only blanks may follow the number"));
         }
         return RefuseCharacter(text, position);
     }

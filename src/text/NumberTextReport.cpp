@@ -6,6 +6,7 @@
 
 #include "Arithmetic.h"
 #include "QuotedText.h"
+#include "Translation.h"
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
@@ -20,9 +21,10 @@ namespace {
 // shown as well as named; an invisible one can only be named.
 std::string UnexpectedCharacter(char32_t character) {
     if (QuotedText::IsInvisible(character))
-        return "unexpected character " + QuotedText::CharacterName(character);
-    return "unexpected character '" + QuotedText::Isolated(QuotedText::Utf8(character)) + "' (" +
-           QuotedText::CharacterName(character) + ")";
+        return Filled(Tr("unexpected character {name}"), {{"name", QuotedText::CharacterName(character)}});
+    return Filled(Tr("unexpected character '{character}' ({name})"),
+                  {{"character", QuotedText::Isolated(QuotedText::Utf8(character))},
+                   {"name", QuotedText::CharacterName(character)}});
 }
 
 // The value to two significant figures, rounded as printing rounds it.
@@ -47,7 +49,7 @@ std::string Small(double value) {
 
 std::string PlainNumber(double value) {
     if (!std::isfinite(value))
-        return value != value ? "not a number" : value > 0 ? "infinity" : "minus infinity";
+        return value != value ? Tr("not a number") : value > 0 ? Tr("infinity") : Tr("minus infinity");
     if (value < 0.0)
         return "-" + PlainNumber(-value);
     const double rounded = TwoFigures(value);
@@ -55,11 +57,12 @@ std::string PlainNumber(double value) {
         return Small(rounded);
     if (rounded < 1e6)
         return QuotedText::Count(static_cast<std::size_t>(rounded));
-    static constexpr std::array<std::pair<double, const char*>, 3> units{
-        {{1e12, " trillion"}, {1e9, " billion"}, {1e6, " million"}}};
+    static constexpr std::array<std::pair<double, const char*>, 3> units{{{1e12, Marked("{number} trillion")},
+                                                                          {1e9, Marked("{number} billion")},
+                                                                          {1e6, Marked("{number} million")}}};
     for (const auto& [unit, word] : units)
         if (rounded >= unit && rounded < unit * 1e3)
-            return Small(TwoFigures(rounded / unit)) + word;
+            return Filled(Tr(word), {{"number", Small(TwoFigures(rounded / unit))}});
     return TidyExponent(RoundedText(rounded, 2));
 }
 
@@ -83,7 +86,7 @@ std::string TidyExponent(const std::string& text) {
     return text.substr(0, e + 1) + sign + text.substr(digits);
 }
 
-std::string NotANumberReport(std::string_view text, const NumberReading& reading) {
+std::string NotANumberReport(std::string_view subject, std::string_view text, const NumberReading& reading) {
     const std::size_t faultIndex = QuotedText::CodePointsIn(text, reading.ErrorPosition);
     const QuotedText quoted(text, faultIndex);
     const std::vector<char32_t> codePoints = QuotedText::CodePoints(text);
@@ -99,16 +102,22 @@ std::string NotANumberReport(std::string_view text, const NumberReading& reading
         }
     }
 
-    std::string where;
+    const std::string quote = QuotedText::Framed(quoted);
+    std::string report;
     if (reading.ErrorPosition < text.size())
-        where = " at position " + QuotedText::Count(faultIndex + 1);
+        report =
+            Filled(Tr("{subject} holds {quote}, which is not a number: {problem} at position {position}"),
+                   {{"subject", std::string(subject)},
+                    {"quote", quote},
+                    {"problem", problem},
+                    {"position", QuotedText::Count(faultIndex + 1)}});
     else if (text.find_first_not_of(" \t") != std::string_view::npos)
-        where = " at the end of the text";
-
-    const std::string length =
-        quoted.IsShortened() ? ", " + QuotedText::Count(quoted.Length()) + " characters long" : std::string();
-    std::string report =
-        "holds «" + quoted.Quote() + "»" + length + ", which is not a number: " + problem + where;
+        report =
+            Filled(Tr("{subject} holds {quote}, which is not a number: {problem} at the end of the text"),
+                   {{"subject", std::string(subject)}, {"quote", quote}, {"problem", problem}});
+    else
+        report = Filled(Tr("{subject} holds {quote}, which is not a number: {problem}"),
+                        {{"subject", std::string(subject)}, {"quote", quote}, {"problem", problem}});
 
     std::string legend;
     for (const char32_t character : quoted.ShownInvisibles()) {
@@ -116,39 +125,48 @@ std::string NotANumberReport(std::string_view text, const NumberReading& reading
             legend += (legend.empty() ? "" : ", ") + QuotedText::CharacterName(character);
     }
     if (!legend.empty())
-        report += ". The quote shows invisible characters by their code points: " + legend;
+        report = Filled(Tr("{report}. The quote shows invisible characters by their code points: {names}"),
+                        {{"report", report}, {"names", legend}});
     return report;
 }
 
-std::string TooLongReport(std::string_view text) {
+std::string TooLongReport(std::string_view subject, std::string_view text) {
     // A number is written in ASCII, so its bytes are its characters.
-    return "holds " + QuotedText::Guillemets(text) + ", longer than a number may be: at most " +
-           QuotedText::Count(MaxFieldCharacters) + " characters";
+    return Filled(TrCount("{subject} holds {quote}, longer than a number may be: at most {count} character",
+                          "{subject} holds {quote}, longer than a number may be: at most {count} characters",
+                          MaxFieldCharacters),
+                  {{"subject", std::string(subject)},
+                   {"quote", QuotedText::Guillemets(text)},
+                   {"count", QuotedText::Count(MaxFieldCharacters)}});
 }
 
-std::string TooLargeReport(std::string_view text) {
-    return "holds " + QuotedText::Guillemets(text) +
-           ", too large a number: the largest the program holds is about 1.8e308";
+std::string TooLargeReport(std::string_view subject, std::string_view text) {
+    return Filled(
+        Tr("{subject} holds {quote}, too large a number: the largest the program holds is about 1.8e308"),
+        {{"subject", std::string(subject)}, {"quote", QuotedText::Guillemets(text)}});
 }
 
 FieldNumber ReadFieldNumber(std::string_view text, const std::string& fieldName) {
-    const std::string theField = "The field «" + fieldName + "» ";
+    const std::string theField = Filled(Tr("The field «{field}»"), {{"field", fieldName}});
     NumberReading reading;
     try {
         reading = ReadNumber(text);
     } catch (const FloatFault& fault) {
-        return {false, 0.0, std::string(fault.what()) + ". " + theField + TooLargeReport(text)};
+        return {false, 0.0,
+                Filled(Tr("{fault}. {report}"),
+                       {{"fault", Tr(fault.what())}, {"report", TooLargeReport(theField, text)}})};
     }
     if (!reading.IsNumber)
-        return {false, 0.0, theField + NotANumberReport(text, reading)};
+        return {false, 0.0, NotANumberReport(theField, text, reading)};
     if (text.size() > MaxFieldCharacters)
-        return {false, 0.0, theField + TooLongReport(text)};
+        return {false, 0.0, TooLongReport(theField, text)};
     return {true, reading.Value, {}};
 }
 
 std::string WithFullStop(std::string message) {
     // Compared as a code unit, as the window's text is: any character beyond ASCII sorts after.
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        message += '.';
-    return message;
+    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.')
+        return message;
+    // TRANSLATORS: a report's last sentence, ended as the language ends a sentence.
+    return Filled(TrIn("report", "{sentence}."), {{"sentence", std::move(message)}});
 }

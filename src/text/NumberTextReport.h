@@ -9,22 +9,25 @@
 #include <string>
 #include <string_view>
 
-// "holds «5[U+0007]», which is not a number: unexpected character U+0007 <control> at position 2",
-// for a text that the number reader refused so.
-std::string NotANumberReport(std::string_view text, const NumberReading& reading);
+// Each report is one sentence about the number its subject names ("The field «A, x»", "«eye»'s x",
+// "--eye's y"): the subject, already in the user's language, is its first placeholder.
 
-// "holds «1e400», too large a number: the largest the program holds is about 1.8e308", for a
+// "«x» holds «5[U+0007]», which is not a number: unexpected character U+0007 <control> at
+// position 2", for a text that the number reader refused so.
+std::string NotANumberReport(std::string_view subject, std::string_view text, const NumberReading& reading);
+
+// "«x» holds «1e400», too large a number: the largest the program holds is about 1.8e308", for a
 // text that the number reader found to overflow.
-std::string TooLargeReport(std::string_view text);
+std::string TooLargeReport(std::string_view subject, std::string_view text);
 
 // The longest text a field holds, in characters: as many as a desktop edit box keeps, so that a
 // text read from a file or typed on the page is one the desktop's fields can hold whole. A scene
 // file of such texts stays within the size a scene file may have.
 constexpr std::size_t MaxFieldCharacters = 32767;
 
-// "holds «000000…0000005», 40,001 characters long, longer than a number may be: at most 32,767
-// characters", for a number whose text is longer than MaxFieldCharacters.
-std::string TooLongReport(std::string_view text);
+// "«x» holds «000000…0000005», 40,001 characters long, longer than a number may be: at most
+// 32,767 characters", for a number whose text is longer than MaxFieldCharacters.
+std::string TooLongReport(std::string_view subject, std::string_view text);
 
 // A number the program computed, as a reader takes it in: two significant figures, thousands
 // grouped ("4,300"), millions, billions and trillions in words ("4.3 million", "10 billion"),
@@ -50,5 +53,7 @@ struct FieldNumber {
 };
 FieldNumber ReadFieldNumber(std::string_view text, const std::string& fieldName);
 
-// A report's message as its box shows it: a "." is added when the last character sorts after ".".
+// A report's message as its box shows it, ended as a sentence when its last character sorts after
+// ".": the language's catalogue says how ("{sentence}." in English). The same report goes without
+// it after a file's name and line on the command line, as compilers write theirs.
 std::string WithFullStop(std::string message);

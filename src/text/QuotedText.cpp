@@ -4,6 +4,7 @@
 #include "QuotedText.h"
 
 #include "CharacterFacts.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -87,11 +88,16 @@ QuotedText::QuotedText(std::string_view text, std::size_t faultIndex) : codePoin
 }
 
 std::string QuotedText::Guillemets(std::string_view text) {
-    const QuotedText quoted(text, std::string_view::npos);
-    std::string result = "«" + quoted.Quote() + "»";
-    if (quoted.IsShortened())
-        result += ", " + Count(quoted.Length()) + " characters long";
-    return result;
+    return Framed(QuotedText(text, std::string_view::npos));
+}
+
+std::string QuotedText::Framed(const QuotedText& quoted) {
+    const std::string framed = "«" + quoted.Quote() + "»";
+    if (!quoted.IsShortened())
+        return framed;
+    return Filled(
+        TrCount("{quote}, {count} character long", "{quote}, {count} characters long", quoted.Length()),
+        {{"quote", framed}, {"count", Count(quoted.Length())}});
 }
 
 std::string QuotedText::Path(std::string_view path) {
@@ -103,11 +109,7 @@ std::string QuotedText::Path(std::string_view path) {
                        Isolated(path).size() == path.size();
     if (plain)
         return std::string(path);
-    const QuotedText quoted(path, static_cast<std::size_t>(std::min(invisible, tab) - characters.begin()));
-    std::string result = "«" + quoted.Quote() + "»";
-    if (quoted.IsShortened())
-        result += ", " + Count(quoted.Length()) + " characters long";
-    return result;
+    return Framed(QuotedText(path, static_cast<std::size_t>(std::min(invisible, tab) - characters.begin())));
 }
 
 int QuotedText::Columns(std::size_t index) const {
@@ -213,10 +215,7 @@ std::size_t QuotedText::CodePointsIn(std::string_view text, std::size_t bytes) {
 }
 
 std::string QuotedText::Count(std::size_t number) {
-    std::string digits = std::to_string(number);
-    for (std::size_t place = digits.size(); place > 3; place -= 3)
-        digits.insert(place - 3, 1, ',');
-    return digits;
+    return GroupedCount(number);
 }
 
 std::string QuotedText::Utf8(char32_t character) {

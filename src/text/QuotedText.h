@@ -32,6 +32,8 @@ public:
     // The quote between guillemets, with the text's whole length when it is shortened:
     // "«1 1 1…1 1», 32,767 characters long". For a text that has no fault to show.
     static std::string Guillemets(std::string_view text);
+    // This quote between guillemets, with the text's whole length when it is shortened.
+    static std::string Framed(const QuotedText& quoted);
 
     // A path or a file's name as a report names it: as it is when every character shows and none
     // can reorder the sentence, so "cannot write out/run.gif: …" reads as a shell prints it;
@@ -60,7 +62,7 @@ public:
     static std::vector<char32_t> CodePoints(std::string_view text);
     // How many code points the first `bytes` bytes of the text hold.
     static std::size_t CodePointsIn(std::string_view text, std::size_t bytes);
-    // A count as English writes it: "32,767".
+    // A count that is only read, grouped as the user's language groups it: "32,767" in English.
     static std::string Count(std::size_t number);
     static std::string Utf8(char32_t character);
 

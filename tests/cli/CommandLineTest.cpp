@@ -388,6 +388,67 @@ private slots:
         QCOMPARE(help.Errors, QString());
     }
 
+    // The help and the refusals speak the language the environment chooses, as gettext chooses
+    // it: LC_ALL before LC_MESSAGES before LANG, LANGUAGE's list unless the locale is C, the next
+    // language in the list where one has no catalogue, English where none has. No locale needs
+    // to be generated for it.
+    void speaksTheUsersLanguage_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<QString>("secondLine");
+        const QStringList unset{"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG="};
+        const QStringList speed{"--speed", "11"};
+        QTest::newRow("German help by LANG")
+            << (unset + QStringList{"LANG=de_DE.UTF-8"}) << QStringList{"--help"}
+            << "Aufruf: vexlar [Optionen] [Datei]"
+            << "Zeigt einen Quader im Raum in Parallel-, Zentral- oder Kugelprojektion und animiert ihn.";
+        QTest::newRow("Polish by LANGUAGE in C.UTF-8")
+            << (unset + QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=pl"}) << speed
+            << "vexlar: --speed przyjmuje liczbę całkowitą od 1 do 10, a nie «11»"
+            << "Opcje wyświetla 'vexlar --help'.";
+        QTest::newRow("LANGUAGE unheeded in the C locale")
+            << (unset + QStringList{"LC_ALL=C", "LANGUAGE=de"}) << speed
+            << "vexlar: --speed takes a whole number from 1 to 10, not «11»"
+            << "Try 'vexlar --help' for the options.";
+        QTest::newRow("LC_ALL before LANG")
+            << (unset + QStringList{"LANG=pl_PL.UTF-8", "LC_ALL=de_DE.UTF-8"}) << speed
+            << "vexlar: --speed erwartet eine ganze Zahl von 1 bis 10, nicht «11»"
+            << "Die Optionen zeigt 'vexlar --help'.";
+        QTest::newRow("LC_MESSAGES before LANG")
+            << (unset + QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=pl_PL.UTF-8"}) << speed
+            << "vexlar: --speed przyjmuje liczbę całkowitą od 1 do 10, a nie «11»"
+            << "Opcje wyświetla 'vexlar --help'.";
+        QTest::newRow("past a language without a catalogue")
+            << (unset + QStringList{"LANG=fr_FR.UTF-8", "LANGUAGE=fr:de_AT"}) << speed
+            << "vexlar: --speed erwartet eine ganze Zahl von 1 bis 10, nicht «11»"
+            << "Die Optionen zeigt 'vexlar --help'.";
+        QTest::newRow("English where no catalogue is")
+            << (unset + QStringList{"LANG=fr_FR.UTF-8"}) << speed
+            << "vexlar: --speed takes a whole number from 1 to 10, not «11»"
+            << "Try 'vexlar --help' for the options.";
+        QTest::newRow("Polish plural of 2")
+            << (unset + QStringList{"LANG=pl_PL.UTF-8"}) << QStringList{"--speed", "2", "--speed", "3"}
+            << "vexlar: --speed podano 2 razy; należy ją podać raz"
+            << "Opcje wyświetla 'vexlar --help'.";
+        QTest::newRow("a number report, whole in German")
+            << (unset + QStringList{"LANG=de_DE.UTF-8"})
+            << QStringList{"--eye", "1,2O,3", "--export", "x.gif"}
+            << "vexlar: der Wert y von --eye enthält «2O», was keine Zahl ist: unerwartetes Zeichen 'O' an "
+               "Stelle 2"
+            << "Die Optionen zeigt 'vexlar --help'.";
+    }
+    void speaksTheUsersLanguage() {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        QFETCH(QString, secondLine);
+        const Outcome outcome = RunVexlar(folder_.path(), arguments, environment);
+        const QString& said = arguments.contains(QLatin1String("--help")) ? outcome.Output : outcome.Errors;
+        QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), firstLine);
+        QCOMPARE(said.section(QLatin1Char('\n'), 1, 1), secondLine);
+    }
+
     // The export needs no display and loads no windowing plug-in: the dynamic loader names every
     // library it opens.
     void theExportWritesItsFileWithoutAWindowingPlugin_data() {

@@ -2,7 +2,9 @@
 // the form chosen for every count, every message read back, and damaged files refused.
 
 #include "MessageCatalogue.h"
+#include "NumberTextReport.h"
 #include "PluralRule.h"
+#include "Translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,10 @@
 #include <clocale>
 #include <cstdlib>
 #include <libintl.h>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -106,6 +111,149 @@ private slots:
         QCOMPARE(catalogue->Text("report", "Start"), std::string_view("Start"));
         QCOMPARE(catalogue->Plural("%d run", "%d runs", 1), std::string_view("%d run"));
         QCOMPARE(catalogue->Plural("%d run", "%d runs", 2), std::string_view("%d runs"));
+    }
+
+    void shippedCataloguesAgreeWithGlibc_data() {
+        QTest::addColumn<QString>("language");
+        const QDir shipped(CatalogueFolder + QStringLiteral("/shipped"));
+        const QStringList files = shipped.entryList({QStringLiteral("*.mo")}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files)
+            QTest::newRow(qPrintable(file)) << file.section(QLatin1Char('.'), 0, 0);
+    }
+    // The program's own catalogues as glibc reads them: every message, each with its context,
+    // and for every count the form glibc picks, of a plural's forms or a plain message's one.
+    void shippedCataloguesAgreeWithGlibc() {
+        QFETCH(QString, language);
+        const QString file = QStringLiteral("shipped/") + language + QStringLiteral(".mo");
+        const auto catalogue = MessageCatalogue::Read(BytesOf(file));
+        QVERIFY(catalogue.has_value());
+        QVERIFY(catalogue->Size() > 0);
+
+        const QString domainName = QStringLiteral("shipped-") + language;
+        const QString folder =
+            messages_.path() + QLatin1Char('/') + domainName + QStringLiteral("/LC_MESSAGES");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(CatalogueFolder + QLatin1Char('/') + file,
+                            folder + QLatin1Char('/') + domainName + QStringLiteral(".mo")));
+        const QByteArray domain = domainName.toUtf8();
+        QVERIFY(bindtextdomain(domain.constData(), messages_.path().toUtf8().constData()) != nullptr);
+        QVERIFY(bind_textdomain_codeset(domain.constData(), "UTF-8") != nullptr);
+        qputenv("LANGUAGE", domain);
+
+        const std::vector<unsigned long> counts = Counts();
+        for (std::string_view key : catalogue->Keys()) {
+            const std::string whole(key);
+            const std::size_t separator = whole.find('\x04');
+            const std::string_view context = separator == std::string::npos
+                                                 ? std::string_view()
+                                                 : std::string_view(whole).substr(0, separator);
+            const std::string_view message = separator == std::string::npos
+                                                 ? std::string_view(whole)
+                                                 : std::string_view(whole).substr(separator + 1);
+            const std::string glibc = dgettext(domain.constData(), whole.c_str());
+            QCOMPARE(std::string(catalogue->Text(context, message)), glibc);
+            for (unsigned long count : counts) {
+                const std::string ours(catalogue->Plural(context, message, message, count));
+                const std::string theirs = dngettext(domain.constData(), whole.c_str(), whole.c_str(), count);
+                if (ours != theirs)
+                    QFAIL(qPrintable(QStringLiteral("%1 «%2» at %3: %4, glibc %5")
+                                         .arg(language, QString::fromStdString(whole), QString::number(count),
+                                              QString::fromStdString(ours), QString::fromStdString(theirs))));
+            }
+        }
+    }
+
+    void placeholdersFilled_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("each where the language puts it") << "{quote} enthält {subject}, {subject}"
+                                                         << "«2O» enthält Das Feld, Das Feld";
+        QTest::newRow("an unknown name kept") << "{subject} {nobody} {quote}"
+                                              << "Das Feld {nobody} «2O»";
+        QTest::newRow("a value's own braces left alone") << "{fault}: {quote}"
+                                                         << "{quote}: «2O»";
+        QTest::newRow("an unclosed brace kept") << "{subject} {quote"
+                                                << "Das Feld {quote";
+        QTest::newRow("no placeholder") << "a plain text"
+                                        << "a plain text";
+    }
+    // A placeholder is replaced wherever the translation puts it, and nothing else is touched:
+    // not a name the text does not give, not a value that itself looks like a placeholder.
+    void placeholdersFilled() {
+        QFETCH(QString, text);
+        QFETCH(QString, filled);
+        const std::string result =
+            Filled(text.toStdString(), {{"subject", "Das Feld"}, {"quote", "«2O»"}, {"fault", "{quote}"}});
+        QCOMPARE(QString::fromStdString(result), filled);
+    }
+
+    void languagesChosen_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QStringList>("languages");
+        QTest::newRow("nothing set") << QStringList{} << QStringList{};
+        QTest::newRow("LANG") << QStringList{"LANG=pl_PL.UTF-8"} << QStringList{"pl_PL.UTF-8"};
+        QTest::newRow("LANGUAGE's list")
+            << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=pl::de"} << QStringList{"pl", "de"};
+        QTest::newRow("LANGUAGE in the C locale") << QStringList{"LC_ALL=C", "LANGUAGE=de"} << QStringList{};
+        QTest::newRow("LANGUAGE in POSIX") << QStringList{"LANG=POSIX", "LANGUAGE=de"} << QStringList{};
+        QTest::newRow("LANGUAGE in C.UTF-8")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=de"} << QStringList{"de"};
+        QTest::newRow("LC_ALL first")
+            << QStringList{"LC_ALL=de_AT", "LC_MESSAGES=pl_PL", "LANG=fr_FR"} << QStringList{"de_AT"};
+        QTest::newRow("an empty LC_ALL unset")
+            << QStringList{"LC_ALL=", "LC_MESSAGES=pl_PL", "LANG=fr_FR"} << QStringList{"pl_PL"};
+    }
+    void languagesChosen() {
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, languages);
+        std::map<std::string, std::string> values;
+        for (const QString& setting : environment)
+            values[setting.section(QLatin1Char('='), 0, 0).toStdString()] =
+                setting.section(QLatin1Char('='), 1).toStdString();
+        const std::vector<std::string> chosen = Translation::PreferredLanguages([&](const char* name) {
+            const auto found = values.find(name);
+            return found == values.end() ? nullptr : found->second.c_str();
+        });
+        QStringList names;
+        for (const std::string& language : chosen)
+            names.append(QString::fromStdString(language));
+        QCOMPARE(names, languages);
+    }
+
+    void catalogueNames() {
+        const std::vector<std::string> expected{"de_AT@euro", "de_AT", "de@euro", "de"};
+        QCOMPARE(Translation::CatalogueNames("de_AT.UTF-8@euro"), expected);
+        QCOMPARE(Translation::CatalogueNames("pl"), std::vector<std::string>{"pl"});
+    }
+
+    // The chosen catalogue answers every text, down to the mark that groups a count's digits;
+    // without one the texts are the source's.
+    void chosenCatalogueAnswers() {
+        QCOMPARE(GroupedCount(32767), std::string("32,767"));
+        const std::string folder = (CatalogueFolder + QStringLiteral("/shipped-tree")).toStdString();
+        QVERIFY(QDir().mkpath(QString::fromStdString(folder + "/pl/LC_MESSAGES")));
+        QFile::remove(QString::fromStdString(folder + "/pl/LC_MESSAGES/vexlar.mo"));
+        QVERIFY(QFile::copy(CatalogueFolder + QStringLiteral("/shipped/pl.mo"),
+                            QString::fromStdString(folder + "/pl/LC_MESSAGES/vexlar.mo")));
+        QCOMPARE(
+            Translation::UseFirstFound({"fr_FR.UTF-8", "pl_PL.UTF-8"}, {"/nonexistent", folder}, "vexlar"),
+            std::string("pl"));
+        QCOMPARE(GroupedCount(32767), std::string("32\u202f767"));
+        QCOMPARE(GroupedCount(999), std::string("999"));
+        QCOMPARE(Tr("the text is empty"), std::string("tekst jest pusty"));
+        // A report is one sentence in the language, its parts where the language puts them.
+        QCOMPARE(
+            ReadFieldNumber("2O", "A, x").Report,
+            std::string("Pole «A, x» zawiera «2O», co nie jest liczbą: nieoczekiwany znak 'O' na pozycji 2"));
+        // Polish's three forms: 1, then 2 to 4 but not 12 to 14, then the rest.
+        for (const auto& [count, form] : std::vector<std::pair<unsigned long, std::string>>{
+                 {1, "znak"}, {3, "znaki"}, {13, "znaków"}, {22, "znaki"}, {25, "znaków"}, {32767, "znaków"}})
+            QCOMPARE(TrCount("{quote}, {count} character long", "{quote}, {count} characters long", count),
+                     "{quote}, {count} " + form + " długości");
+        Translation::Use(MessageCatalogue());
+        QCOMPARE(GroupedCount(1234567), std::string("1,234,567"));
+        QCOMPARE(Translation::UseFirstFound({"fr"}, {folder}, "vexlar"), std::string());
     }
 
     void sourceLanguage() {

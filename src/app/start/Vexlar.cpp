@@ -3,9 +3,11 @@
 
 #include "CommandLine.h"
 #include "DisplayCheck.h"
+#include "LanguageChoice.h"
 #include "Program.h"
 #include "SceneDescription.h"
 #include "SceneFileAccess.h"
+#include "Translation.h"
 #include "VexlarVersion.h"
 
 #include <QApplication>
@@ -34,6 +36,7 @@ QStringList Arguments(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("vexlar"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(VexlarVersion));
+    const std::string language = ChooseLanguage();
     // The command line is read before any application object, so that help, version, usage
     // errors and the export never need a display.
     const CommandLine command = ParseCommandLine(Arguments(argc, argv));
@@ -43,12 +46,16 @@ int main(int argc, char* argv[]) {
         // Standard output is buffered: a full disk or a closed terminal shows only at the flush.
         if (std::fputs(qPrintable(command.Text), stdout) < 0 || std::fflush(stdout) != 0 ||
             std::ferror(stdout)) {
-            std::fprintf(stderr, "vexlar: cannot write to standard output: %s\n", std::strerror(errno));
+            std::fprintf(
+                stderr, "vexlar: %s\n",
+                Filled(Tr("cannot write to standard output: {reason}"), {{"reason", std::strerror(errno)}})
+                    .c_str());
             return ExitFailure;
         }
         return ExitSuccess;
     case CommandLine::Refuse:
-        std::fprintf(stderr, "vexlar: %s\nTry 'vexlar --help' for the options.\n", qPrintable(command.Text));
+        std::fprintf(stderr, "vexlar: %s\n%s\n", qPrintable(command.Text),
+                     Tr("Try 'vexlar --help' for the options.").c_str());
         return ExitUsage;
     case CommandLine::Export:
     case CommandLine::Worksheet: {
@@ -102,7 +109,8 @@ int main(int argc, char* argv[]) {
         QStringList warnings;
         scene = WithProjectionOverrides(command, scene.value_or(Scene::Initial()), problem, warnings);
         for (const QString& warning : warnings)
-            std::fprintf(stderr, "vexlar: warning: %s\n", qPrintable(warning));
+            std::fprintf(stderr, "vexlar: %s\n",
+                         Filled(Tr("warning: {warning}"), {{"warning", warning.toStdString()}}).c_str());
         if (!scene) {
             std::fprintf(stderr, "vexlar: %s\n", qPrintable(problem));
             return ExitUsage;
@@ -122,6 +130,7 @@ int main(int argc, char* argv[]) {
 #endif
     // Without a display to reach, this says so in one line and ends with code 1.
     const auto application = OpenDisplay(argc, argv);
+    InstallQtTranslations(language);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.vexlar.Vexlar"));
     return RunProgram(scene, sceneProblem);
 }

@@ -3,8 +3,10 @@
 
 #include "RunFaultCause.h"
 
+#include "Translation.h"
+
 std::string RunFaultCause::Message(const std::string& faultText) const {
     if (Explanation.empty())
-        return faultText;
-    return faultText + ". " + Explanation;
+        return Tr(faultText);
+    return Filled(Tr("{fault}. {explanation}"), {{"fault", Tr(faultText)}, {"explanation", Explanation}});
 }

@@ -4,8 +4,11 @@
 #include "RunPlace.h"
 
 #include "AnimationRun.h"
+#include "Translation.h"
 
+#include <array>
 #include <cassert>
+#include <vector>
 
 namespace {
 
@@ -13,19 +16,17 @@ int FramesOfPhase(int phase) {
     return phase == 1 ? AnimationRun::ShiftFrames : AnimationRun::TurnFrames;
 }
 
-std::string Of(int picture) {
-    return "picture " + std::to_string(picture) + " of " + std::to_string(AnimationRun::Pictures);
+// The numbers a place's sentences name: the picture of all, the step of the phase's.
+std::vector<Placeholder> Numbers(const RunPlace& place) {
+    return {{"picture", std::to_string(place.Picture)},
+            {"pictures", std::to_string(AnimationRun::Pictures)},
+            {"step", std::to_string(place.StepInPhase)},
+            {"steps", std::to_string(place.Phase >= 1 ? FramesOfPhase(place.Phase) : 0)}};
 }
 
-std::string Steps(const RunPlace& place) {
-    return "step " + std::to_string(place.StepInPhase) + " of " + std::to_string(FramesOfPhase(place.Phase));
-}
-
-// The phase in the words of a description: "turning about the x axis".
-std::string PhaseWords(int phase) {
-    static const char* const phases[] = {"", "shifting", "turning about the x axis",
-                                         "turning about the y axis", "turning about the z axis"};
-    return phases[phase];
+// The sentence for the place's phase, counted from 1, translated and filled in.
+std::string ForPhase(const std::array<const char*, 4>& sentences, const RunPlace& place) {
+    return Filled(Tr(sentences[static_cast<std::size_t>(place.Phase - 1)]), Numbers(place));
 }
 
 } // namespace
@@ -68,64 +69,90 @@ RunPlace RunPlace::AfterRun() {
 }
 
 std::string RunPlace::Text() const {
-    static const char* const phases[] = {"the axes alone", "shifting", "turning about x", "turning about y",
-                                         "turning about z"};
     if (Ended)
-        return Of(Picture) + " (the run's end)";
+        return Filled(Tr("picture {picture} of {pictures} (the run's end)"), Numbers(*this));
     if (Phase == 0)
-        return Of(Picture) + " (" + phases[0] + ")";
-    return Of(Picture) + " (" + phases[Phase] + ", " + Steps(*this) + ")";
+        return Filled(Tr("picture {picture} of {pictures} (the axes alone)"), Numbers(*this));
+    static constexpr std::array<const char*, 4> phases{
+        Marked("picture {picture} of {pictures} (shifting, step {step} of {steps})"),
+        Marked("picture {picture} of {pictures} (turning about x, step {step} of {steps})"),
+        Marked("picture {picture} of {pictures} (turning about y, step {step} of {steps})"),
+        Marked("picture {picture} of {pictures} (turning about z, step {step} of {steps})")};
+    return ForPhase(phases, *this);
 }
 
 std::string RunPlace::Description() const {
     if (Ended)
-        return "Run ended: axes and the start box";
+        return Tr("Run ended: axes and the start box");
     if (Phase == 0)
-        return "Axes alone";
-    return "Box at " + Of(Picture) + ", " + PhaseWords(Phase) + ", " + Steps(*this);
+        return Tr("Axes alone");
+    static constexpr std::array<const char*, 4> phases{
+        Marked("Box at picture {picture} of {pictures}, shifting, step {step} of {steps}"),
+        Marked("Box at picture {picture} of {pictures}, turning about the x axis, step {step} of {steps}"),
+        Marked("Box at picture {picture} of {pictures}, turning about the y axis, step {step} of {steps}"),
+        Marked("Box at picture {picture} of {pictures}, turning about the z axis, step {step} of {steps}")};
+    return ForPhase(phases, *this);
 }
 
 std::string RunPlace::Words() const {
     if (Ended)
-        return Of(Picture) + ", the run's end";
+        return Filled(Tr("picture {picture} of {pictures}, the run's end"), Numbers(*this));
     if (Phase == 0)
-        return Of(Picture) + ", axes alone";
-    return Of(Picture) + ", " + PhaseWords(Phase) + ", " + Steps(*this);
+        return Filled(Tr("picture {picture} of {pictures}, axes alone"), Numbers(*this));
+    static constexpr std::array<const char*, 4> phases{
+        Marked("picture {picture} of {pictures}, shifting, step {step} of {steps}"),
+        Marked("picture {picture} of {pictures}, turning about the x axis, step {step} of {steps}"),
+        Marked("picture {picture} of {pictures}, turning about the y axis, step {step} of {steps}"),
+        Marked("picture {picture} of {pictures}, turning about the z axis, step {step} of {steps}")};
+    return ForPhase(phases, *this);
 }
 
 std::string RunPlace::Caption() const {
-    static const char* const phases[] = {"", "the shift", "the turn about x", "the turn about y",
-                                         "the turn about z"};
-    const std::string of =
-        "Picture " + std::to_string(Picture) + " of " + std::to_string(AnimationRun::Pictures);
     if (Ended)
-        return of + ": the run's end, the axes and the start box";
+        return Filled(Tr("Picture {picture} of {pictures}: the run's end, the axes and the start box"),
+                      Numbers(*this));
     if (Phase == 0)
-        return of + ": the axes alone, before " + phases[1];
+        return Filled(Tr("Picture {picture} of {pictures}: the axes alone, before the shift"),
+                      Numbers(*this));
     // A phase's last picture is also where the next one begins; the turn about z has no last
     // picture of its own, since the run's end follows its step 99.
-    if (StepInPhase == FramesOfPhase(Phase))
-        return of + ": " + phases[Phase] + " done, " + phases[Phase + 1] + " begins";
-    return of + ": " + phases[Phase] + ", " + Steps(*this);
+    if (StepInPhase == FramesOfPhase(Phase)) {
+        static constexpr std::array<const char*, 3> done{
+            Marked("Picture {picture} of {pictures}: the shift done, the turn about x begins"),
+            Marked("Picture {picture} of {pictures}: the turn about x done, the turn about y begins"),
+            Marked("Picture {picture} of {pictures}: the turn about y done, the turn about z begins")};
+        assert(Phase < 4);
+        return Filled(Tr(done[static_cast<std::size_t>(Phase - 1)]), Numbers(*this));
+    }
+    static constexpr std::array<const char*, 4> phases{
+        Marked("Picture {picture} of {pictures}: the shift, step {step} of {steps}"),
+        Marked("Picture {picture} of {pictures}: the turn about x, step {step} of {steps}"),
+        Marked("Picture {picture} of {pictures}: the turn about y, step {step} of {steps}"),
+        Marked("Picture {picture} of {pictures}: the turn about z, step {step} of {steps}")};
+    return ForPhase(phases, *this);
 }
 
 std::string RunPlace::FaultDescription(const RunStage& stage) {
-    static const std::string stopped = "Run stopped by a fault";
     switch (stage.Now) {
     case RunStage::Setting:
         // The scene is read before the raster is cleared: the last picture stays.
-        return stopped + " before it cleared the picture";
+        return Tr("Run stopped by a fault before it cleared the picture");
     case RunStage::Window:
     case RunStage::ReadBox:
-        return stopped + " before it drew: empty picture";
+        return Tr("Run stopped by a fault before it drew: empty picture");
     case RunStage::Axes:
     case RunStage::StartBox:
-        return stopped + " while drawing " + Of(1) + ", the axes and the start box";
+        return Filled(
+            Tr("Run stopped by a fault while drawing picture {picture} of {pictures}, the axes and the "
+               "start box"),
+            Numbers(OfPicture(1)));
     case RunStage::Frame:
         break;
     case RunStage::FinalErase:
     case RunStage::Done:
-        return stopped + " while drawing " + Of(AnimationRun::Pictures) + ", the run's last";
+        return Filled(
+            Tr("Run stopped by a fault while drawing picture {picture} of {pictures}, the run's last"),
+            Numbers(AfterRun()));
     }
     // Until the frame erases, its wait's picture is whole; after, the next one is half drawn.
     const RunPlace shown = Waiting(stage.FrameOfRun);
@@ -134,10 +161,34 @@ std::string RunPlace::FaultDescription(const RunStage& stage) {
         drawing.Picture = shown.Picture + 1;
         drawing.Phase = stage.Phase;
         drawing.StepInPhase = stage.FrameInPhase;
-        return stopped + " while drawing " + Of(drawing.Picture) + ", " + PhaseWords(drawing.Phase) + ", " +
-               Steps(drawing);
+        static constexpr std::array<const char*, 4> whileDrawing{
+            Marked("Run stopped by a fault while drawing picture {picture} of {pictures}, shifting, step "
+                   "{step} of "
+                   "{steps}"),
+            Marked("Run stopped by a fault while drawing picture {picture} of {pictures}, turning about the "
+                   "x axis, "
+                   "step {step} of {steps}"),
+            Marked("Run stopped by a fault while drawing picture {picture} of {pictures}, turning about the "
+                   "y axis, "
+                   "step {step} of {steps}"),
+            Marked("Run stopped by a fault while drawing picture {picture} of {pictures}, turning about the "
+                   "z axis, "
+                   "step {step} of {steps}")};
+        return ForPhase(whileDrawing, drawing);
     }
     if (shown.Phase == 0)
-        return stopped + " at " + Of(shown.Picture) + ", axes alone";
-    return stopped + " at " + Of(shown.Picture) + ", " + PhaseWords(shown.Phase) + ", " + Steps(shown);
+        return Filled(Tr("Run stopped by a fault at picture {picture} of {pictures}, axes alone"),
+                      Numbers(shown));
+    static constexpr std::array<const char*, 4> at{
+        Marked("Run stopped by a fault at picture {picture} of {pictures}, shifting, step {step} of {steps}"),
+        Marked("Run stopped by a fault at picture {picture} of {pictures}, turning about the x axis, step "
+               "{step} of "
+               "{steps}"),
+        Marked("Run stopped by a fault at picture {picture} of {pictures}, turning about the y axis, step "
+               "{step} of "
+               "{steps}"),
+        Marked("Run stopped by a fault at picture {picture} of {pictures}, turning about the z axis, step "
+               "{step} of "
+               "{steps}")};
+    return ForPhase(at, shown);
 }

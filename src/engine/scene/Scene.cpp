@@ -4,6 +4,7 @@
 
 #include "NumberText.h"
 #include "NumberTextReport.h"
+#include "Translation.h"
 #include "ViewEngine.h"
 
 #include <algorithm>
@@ -128,9 +129,10 @@ TPoint3D PointOf(const std::array<std::string, 3>& texts) {
 std::string SceneProjection::Description() const {
     switch (Kind) {
     case ProjectionChoice::Central:
-        return "Central projection from " + Vector(Eye) + " onto the plane with normal " + Vector(Normal);
+        return Filled(Tr("Central projection from {eye} onto the plane with normal {normal}"),
+                      {{"eye", Vector(Eye)}, {"normal", Vector(Normal)}});
     case ProjectionChoice::Sphere:
-        return "Sphere projection from " + Vector(Eye);
+        return Filled(Tr("Sphere projection from {eye}"), {{"eye", Vector(Eye)}});
     case ProjectionChoice::Parallel:
         break;
     }

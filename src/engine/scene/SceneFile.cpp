@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "NumberTextReport.h"
 #include "QuotedText.h"
+#include "Translation.h"
 
 #include <algorithm>
 #include <array>
@@ -76,30 +77,30 @@ const char* FileKind(std::string_view content) {
         const char* Kind;
     };
     static constexpr std::array<Signature, 16> signatures{{
-        {std::string_view("\x89PNG\r\n\x1A\n", 8), "not a scene file: it is PNG image data"},
-        {"GIF87a", "not a scene file: it is GIF image data"},
-        {"GIF89a", "not a scene file: it is GIF image data"},
-        {"\xFF\xD8\xFF", "not a scene file: it is JPEG image data"},
-        {std::string_view("II*\0", 4), "not a scene file: it is TIFF image data"},
-        {std::string_view("MM\0*", 4), "not a scene file: it is TIFF image data"},
-        {"%PDF-", "not a scene file: it is a PDF document"},
-        {"PK\x03\x04", "not a scene file: it is a ZIP archive"},
-        {"\x1F\x8B", "not a scene file: it is gzip-compressed data"},
-        {"BZh", "not a scene file: it is bzip2-compressed data"},
-        {std::string_view("\3757zXZ\0", 6), "not a scene file: it is xz-compressed data"},
-        {"7z\xBC\xAF\x27\x1C", "not a scene file: it is a 7-Zip archive"},
-        {"\x28\xB5\x2F\xFD", "not a scene file: it is Zstandard-compressed data"},
-        {"\177ELF", "not a scene file: it is a program or library (ELF)"},
-        {std::string_view("\xFF\xFE\0\0", 4), "the file is UTF-32 text: save it as UTF-8"},
-        {std::string_view("\0\0\xFE\xFF", 4), "the file is UTF-32 text: save it as UTF-8"},
+        {std::string_view("\x89PNG\r\n\x1A\n", 8), Marked("not a scene file: it is PNG image data")},
+        {"GIF87a", Marked("not a scene file: it is GIF image data")},
+        {"GIF89a", Marked("not a scene file: it is GIF image data")},
+        {"\xFF\xD8\xFF", Marked("not a scene file: it is JPEG image data")},
+        {std::string_view("II*\0", 4), Marked("not a scene file: it is TIFF image data")},
+        {std::string_view("MM\0*", 4), Marked("not a scene file: it is TIFF image data")},
+        {"%PDF-", Marked("not a scene file: it is a PDF document")},
+        {"PK\x03\x04", Marked("not a scene file: it is a ZIP archive")},
+        {"\x1F\x8B", Marked("not a scene file: it is gzip-compressed data")},
+        {"BZh", Marked("not a scene file: it is bzip2-compressed data")},
+        {std::string_view("\3757zXZ\0", 6), Marked("not a scene file: it is xz-compressed data")},
+        {"7z\xBC\xAF\x27\x1C", Marked("not a scene file: it is a 7-Zip archive")},
+        {"\x28\xB5\x2F\xFD", Marked("not a scene file: it is Zstandard-compressed data")},
+        {"\177ELF", Marked("not a scene file: it is a program or library (ELF)")},
+        {std::string_view("\xFF\xFE\0\0", 4), Marked("the file is UTF-32 text: save it as UTF-8")},
+        {std::string_view("\0\0\xFE\xFF", 4), Marked("the file is UTF-32 text: save it as UTF-8")},
     }};
     for (const Signature& signature : signatures)
         if (content.substr(0, signature.Start.size()) == signature.Start)
             return signature.Kind;
     if (content.substr(0, 2) == "\xFF\xFE" || content.substr(0, 2) == "\xFE\xFF")
-        return "the file is UTF-16 text: save it as UTF-8";
+        return Marked("the file is UTF-16 text: save it as UTF-8");
     if (content.size() >= 12 && content.substr(0, 4) == "RIFF" && content.substr(8, 4) == "WEBP")
-        return "not a scene file: it is WebP image data";
+        return Marked("not a scene file: it is WebP image data");
     return nullptr;
 }
 
@@ -131,8 +132,8 @@ std::string NotUtf8(std::string_view line) {
     std::array<char, 8> byte{};
     std::snprintf(byte.data(), byte.size(), "0x%02X",
                   static_cast<unsigned>(static_cast<unsigned char>(line[at])));
-    return "the line is not UTF-8 text (its byte " + std::to_string(at + 1) + " is " + byte.data() +
-           "); save the file as UTF-8";
+    return Filled(Tr("the line is not UTF-8 text (its byte {position} is {byte}); save the file as UTF-8"),
+                  {{"position", std::to_string(at + 1)}, {"byte", byte.data()}});
 }
 
 std::string KeyList() {
@@ -167,14 +168,18 @@ public:
         if (seen_.empty()) {
             line_ = 0;
             problem_ =
-                empty_ ? "the file is empty"
-                       : "the file holds no key, only comments and blank lines; a scene gives " + KeyList();
+                empty_
+                    ? Tr("the file is empty")
+                    : Filled(Tr("the file holds no key, only comments and blank lines; a scene gives {keys}"),
+                             {{"keys", KeyList()}});
             return Refusal();
         }
         for (const SceneKey& key : SceneKeys) {
             if (KeyLine(key.Key) == 0) {
-                problem_ = "the key «" + std::string(key.Key) +
-                           "» is missing; every key but speed and the projection's must be given";
+                problem_ =
+                    Filled(Tr("the key «{key}» is missing; every key but speed and the projection's must be "
+                              "given"),
+                           {{"key", std::string(key.Key)}});
                 return Refusal();
             }
         }
@@ -197,14 +202,14 @@ private:
             return true;
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos)
-            return Fail("a scene line reads «key = numbers», and this one has no «=»");
+            return Fail(Tr("a scene line reads «key = numbers», and this one has no «=»"));
         const std::string_view key = Trimmed(text.substr(0, equals));
         const std::vector<std::string_view> tokens = Tokens(text.substr(equals + 1));
         if (key.empty())
-            return Fail("the line has no key before its «=»");
+            return Fail(Tr("the line has no key before its «=»"));
         if (const int first = KeyLine(key); first != 0)
-            return Fail("the key " + Quote(key) + " comes a second time; it was first given on line " +
-                        std::to_string(first));
+            return Fail(Filled(Tr("the key {key} comes a second time; it was first given on line {line}"),
+                               {{"key", Quote(key)}, {"line", std::to_string(first)}}));
         if (key == SpeedKey)
             return ReadSpeed(tokens);
         if (key == ProjectionKey)
@@ -216,9 +221,13 @@ private:
             if (key == known.Key)
                 return ReadNumbers(known, tokens);
         const std::optional<char32_t> invisible = FirstInvisible(key);
-        return Fail(Quote(key) + " is no key of a scene" +
-                    (invisible ? ": it holds " + QuotedText::CharacterName(*invisible) : std::string()) +
-                    "; the keys are " + KeyList());
+        if (invisible)
+            return Fail(Filled(Tr("{key} is no key of a scene: it holds {character}; the keys are {keys}"),
+                               {{"key", Quote(key)},
+                                {"character", QuotedText::CharacterName(*invisible)},
+                                {"keys", KeyList()}}));
+        return Fail(Filled(Tr("{key} is no key of a scene; the keys are {keys}"),
+                           {{"key", Quote(key)}, {"keys", KeyList()}}));
     }
 
     bool ReadSpeed(const std::vector<std::string_view>& tokens) {
@@ -230,10 +239,15 @@ private:
                 speed = (digit >= '0' && digit <= '9') ? speed * 10 + (digit - '0') : -1;
         }
         if (!single || speed < MinSpeed || speed > MaxSpeed) {
-            const std::string found = tokens.empty() ? std::string("nothing")
-                                      : single       ? Quote(tokens[0])
-                                                     : std::to_string(tokens.size()) + " tokens";
-            return Fail("«speed» takes one whole number from 1 to 10, not " + found);
+            if (tokens.empty())
+                return Fail(Tr("«speed» takes one whole number from 1 to 10, not nothing"));
+            if (single)
+                return Fail(Filled(Tr("«speed» takes one whole number from 1 to 10, not {typed}"),
+                                   {{"typed", Quote(tokens[0])}}));
+            return Fail(Filled(TrCount("«speed» takes one whole number from 1 to 10, not {count} token",
+                                       "«speed» takes one whole number from 1 to 10, not {count} tokens",
+                                       tokens.size()),
+                               {{"count", std::to_string(tokens.size())}}));
         }
         texts_.Speed = speed;
         numbers_.Speed = speed;
@@ -245,10 +259,15 @@ private:
         const std::optional<ProjectionChoice> kind =
             tokens.size() == 1 ? ProjectionOfWord(tokens[0]) : std::nullopt;
         if (!kind) {
-            const std::string found = tokens.empty()       ? std::string("nothing")
-                                      : tokens.size() == 1 ? Quote(tokens[0])
-                                                           : std::to_string(tokens.size()) + " words";
-            return Fail("«projection» is parallel, central or sphere, not " + found);
+            if (tokens.empty())
+                return Fail(Tr("«projection» is parallel, central or sphere, not nothing"));
+            if (tokens.size() == 1)
+                return Fail(Filled(Tr("«projection» is parallel, central or sphere, not {typed}"),
+                                   {{"typed", Quote(tokens[0])}}));
+            return Fail(Filled(TrCount("«projection» is parallel, central or sphere, not {count} word",
+                                       "«projection» is parallel, central or sphere, not {count} words",
+                                       tokens.size()),
+                               {{"count", std::to_string(tokens.size())}}));
         }
         texts_.Projection.Kind = *kind;
         numbers_.Projection = *kind;
@@ -260,22 +279,39 @@ private:
     bool CheckProjection() {
         const ProjectionChoice kind = numbers_.Projection;
         const int projectionLine = KeyLine(ProjectionKey);
-        const std::string projection =
-            "the " + std::string(ProjectionWord(kind)) + " projection" +
-            (projectionLine != 0 ? " (line " + std::to_string(projectionLine) + ")" : std::string());
+        const std::vector<Placeholder> projection{{"kind", ProjectionWord(kind)},
+                                                  {"line", std::to_string(projectionLine)}};
+        const bool onLine = projectionLine != 0;
         for (const SceneKey& key : ProjectionKeys) {
+            const bool eye = key.FirstField == FirstEyeField;
             const bool used = key.FirstField == FirstEyeField ? UsesEye(kind) : UsesNormal(kind);
             const int line = KeyLine(key.Key);
             if (used && line == 0) {
                 line_ = projectionLine;
-                return Fail(projection + " needs «" + std::string(key.Key) + " = x y z»; the key is missing");
+                const char* needs =
+                    eye ? (onLine ? Marked("the {kind} projection (line {line}) needs «eye = x y z»; the key "
+                                           "is missing")
+                                  : Marked("the {kind} projection needs «eye = x y z»; the key is missing"))
+                        : (onLine
+                               ? Marked(
+                                     "the {kind} projection (line {line}) needs «normal = x y z»; the key is "
+                                     "missing")
+                               : Marked("the {kind} projection needs «normal = x y z»; the key is missing"));
+                return Fail(Filled(Tr(needs), projection));
             }
             if (used || line == 0)
                 continue;
-            const char* users = key.FirstField == FirstEyeField ? "the central and sphere projections"
-                                                                : "the central projection";
-            warnings_.push_back({line, "«" + std::string(key.Key) + "» is used by " + users + " only; " +
-                                           projection + " ignores it"});
+            const char* unused =
+                eye ? (onLine ? Marked("«eye» is used by the central and sphere projections only; the {kind} "
+                                       "projection (line {line}) ignores it")
+                              : Marked("«eye» is used by the central and sphere projections only; the {kind} "
+                                       "projection ignores it"))
+                    : (onLine
+                           ? Marked("«normal» is used by the central projection only; the {kind} projection "
+                                    "(line {line}) ignores it")
+                           : Marked("«normal» is used by the central projection only; the {kind} projection "
+                                    "ignores it"));
+            warnings_.push_back({line, Filled(Tr(unused), projection)});
             std::array<std::string, 3>& texts =
                 key.FirstField == FirstEyeField ? texts_.Projection.Eye : texts_.Projection.Normal;
             texts = {};
@@ -301,34 +337,76 @@ private:
         if (tokens.size() != static_cast<std::size_t>(key.Count)) {
             // A character that looks like a blank, or shows nothing, joins two numbers or makes
             // a token of its own: the count alone would not tell the user why.
-            std::string why = CommaHint(key, tokens);
+            std::vector<Placeholder> values{{"key", std::string(key.Key)},
+                                            {"count", std::to_string(key.Count)},
+                                            {"found", std::to_string(tokens.size())}};
+            const unsigned long count = static_cast<unsigned long>(key.Count);
+            const auto takes = [&](const std::string& text) { return Fail(Filled(text, values)); };
+            const CommaUse commas = CommaHint(key, tokens);
+            values.push_back({"line", commas.Line});
+            values.push_back({"option", commas.Option});
+            switch (commas.Hint) {
+            case CommaUse::AsIn:
+                return takes(
+                    TrCount("«{key}» takes {count} number, not {found}: a scene file separates numbers with "
+                            "blanks, as in {line}",
+                            "«{key}» takes {count} numbers, not {found}: a scene file separates numbers with "
+                            "blanks, as in {line}",
+                            count));
+            case CommaUse::NotCommas:
+                return takes(
+                    TrCount("«{key}» takes {count} number, not {found}: a scene file separates numbers with "
+                            "blanks, not commas",
+                            "«{key}» takes {count} numbers, not {found}: a scene file separates numbers with "
+                            "blanks, not commas",
+                            count));
+            case CommaUse::AsInOnTheCommandLine:
+                return takes(
+                    TrCount("«{key}» takes {count} number, not {found}: a scene file separates numbers with "
+                            "blanks, as in {line}; only the command line joins them with commas ({option})",
+                            "«{key}» takes {count} numbers, not {found}: a scene file separates numbers with "
+                            "blanks, as in {line}; only the command line joins them with commas ({option})",
+                            count));
+            case CommaUse::NotCommasOnTheCommandLine:
+                return takes(
+                    TrCount("«{key}» takes {count} number, not {found}: a scene file separates numbers with "
+                            "blanks, not commas; only the command line joins them with commas",
+                            "«{key}» takes {count} numbers, not {found}: a scene file separates numbers with "
+                            "blanks, not commas; only the command line joins them with commas",
+                            count));
+            case CommaUse::None:
+                break;
+            }
             for (const std::string_view token : tokens) {
-                if (!why.empty())
-                    break;
                 if (const std::optional<char32_t> invisible = FirstInvisible(token)) {
-                    why = ": " + Quote(token) + " holds " + QuotedText::CharacterName(*invisible) +
-                          ", which is no blank between numbers";
-                    break;
+                    values.push_back({"token", Quote(token)});
+                    values.push_back({"character", QuotedText::CharacterName(*invisible)});
+                    return takes(TrCount(
+                        "«{key}» takes {count} number, not {found}: {token} holds {character}, which is "
+                        "no blank between numbers",
+                        "«{key}» takes {count} numbers, not {found}: {token} holds {character}, which is "
+                        "no blank between numbers",
+                        count));
                 }
             }
-            return Fail("«" + std::string(key.Key) + "» takes " + std::to_string(key.Count) +
-                        " numbers, not " + std::to_string(tokens.size()) + why);
+            return takes(TrCount("«{key}» takes {count} number, not {found}",
+                                 "«{key}» takes {count} numbers, not {found}", count));
         }
         for (int index = 0; index < key.Count; ++index) {
             const int field = key.FirstField + index;
             const std::string_view token = tokens[static_cast<std::size_t>(index)];
-            const std::string name = "«" + SceneFieldName(field) + "» ";
+            const std::string name = "«" + SceneFieldName(field) + "»";
             NumberReading reading;
             try {
                 reading = ReadNumber(token);
             } catch (const FloatFault&) {
-                return Fail(name + TooLargeReport(token));
+                return Fail(TooLargeReport(name, token));
             }
             if (!reading.IsNumber)
-                return Fail(name + NotANumberReport(token, reading));
+                return Fail(NotANumberReport(name, token, reading));
             // The panel's field would cut it short, and the scene would change without a word.
             if (token.size() > MaxFieldCharacters)
-                return Fail(name + TooLongReport(token));
+                return Fail(TooLongReport(name, token));
             Store(field, token, reading.Value);
         }
         return true;
@@ -337,7 +415,14 @@ private:
     // A comma inside a token, as in "eye = 25,2.5,2.5", joins numbers the way the command line
     // joins them: the count alone would leave the user wondering. When the commas make up the
     // count, the line is shown as it should read.
-    static std::string CommaHint(const SceneKey& key, const std::vector<std::string_view>& tokens) {
+    // How commas were used among a key's numbers, and the line as it should read.
+    struct CommaUse {
+        enum Kind { None, AsIn, NotCommas, AsInOnTheCommandLine, NotCommasOnTheCommandLine };
+        Kind Hint = None;
+        std::string Line;   // the key's line with blanks, quoted
+        std::string Option; // the command line's option with commas, quoted
+    };
+    static CommaUse CommaHint(const SceneKey& key, const std::vector<std::string_view>& tokens) {
         std::vector<std::string_view> parts;
         bool comma = false;
         for (std::string_view token : tokens) {
@@ -352,24 +437,25 @@ private:
         }
         if (!comma)
             return {};
-        std::string hint = ": a scene file separates numbers with blanks";
-        if (parts.size() == static_cast<std::size_t>(key.Count)) {
+        CommaUse use;
+        const bool shown = parts.size() == static_cast<std::size_t>(key.Count);
+        if (shown) {
             std::string line = std::string(key.Key) + " =";
             for (const std::string_view part : parts)
                 line += " " + std::string(part);
-            hint += ", as in " + Quote(line);
-        } else {
-            hint += ", not commas";
+            use.Line = Quote(line);
         }
         if (key.FirstField == FirstEyeField || key.FirstField == FirstNormalField) {
             std::string joined;
             for (const std::string_view part : parts)
                 joined += (joined.empty() ? "" : ",") + std::string(part);
-            const bool shown = parts.size() == static_cast<std::size_t>(key.Count);
-            hint += "; only the command line joins them with commas" +
-                    (shown ? " (" + Quote("--" + std::string(key.Key) + " " + joined) + ")" : std::string());
+            if (shown)
+                use.Option = Quote("--" + std::string(key.Key) + " " + joined);
+            use.Hint = shown ? CommaUse::AsInOnTheCommandLine : CommaUse::NotCommasOnTheCommandLine;
+        } else {
+            use.Hint = shown ? CommaUse::AsIn : CommaUse::NotCommas;
         }
-        return hint;
+        return use;
     }
 
     // The line where a key was given, or 0.
@@ -412,18 +498,18 @@ SceneFileReading ReadSceneFile(std::string_view content) {
         withoutMark.remove_prefix(ByteOrderMark.size());
     SceneFileReading wholeFile;
     if (const char* kind = FileKind(withoutMark)) {
-        wholeFile.Problem = kind;
+        wholeFile.Problem = Tr(kind);
         return wholeFile;
     }
     if (content.size() > MaxSceneFileSize) {
-        wholeFile.Problem = "the file is larger than " + std::to_string(MaxSceneFileSize >> 20) +
-                            " MiB, far too large for a scene";
+        wholeFile.Problem = Filled(Tr("the file is larger than {size} MiB, far too large for a scene"),
+                                   {{"size", std::to_string(MaxSceneFileSize >> 20)}});
         return wholeFile;
     }
     SceneFileReading reading = SceneFileReader(content).Read();
     // Asked only of a refused file, so that no scene is ever taken for UTF-16.
     if (!reading.IsScene && LooksLikeUtf16(withoutMark)) {
-        wholeFile.Problem = "the file is UTF-16 text: save it as UTF-8";
+        wholeFile.Problem = Tr("the file is UTF-16 text: save it as UTF-8");
         return wholeFile;
     }
     return reading;
@@ -466,7 +552,9 @@ std::string SceneFileProblem(std::string_view name, const SceneFileReading& read
 }
 
 std::string SceneFileWarningLine(std::string_view name, const SceneFileWarning& warning) {
-    return QuotedText::Path(name) + ':' + std::to_string(warning.Line) + ": warning: " + warning.Text;
+    return Filled(Tr("{file}:{line}: warning: {warning}"), {{"file", QuotedText::Path(name)},
+                                                            {"line", std::to_string(warning.Line)},
+                                                            {"warning", warning.Text}});
 }
 
 std::string SceneFileUnreadable(std::string_view name, std::string_view why) {
