@@ -263,7 +263,7 @@ std::vector<Command> MakeTable() {
                        Marked("The picture's pixels, enlarged by whole numbers, instead of its lines"),
                        &PixelPictureRule));
     rows.push_back(Row("StatusLine", view, Faces::Both, Kind::Toggle, {}, 3, MarkedIn("menu", "S&tatus line"),
-                       {}, Marked("Where the run stands, under the picture in full screen, on and off"),
+                       {}, Marked("Where the run stands, in a corner of the full screen, on and off"),
                        &StatusLineRule));
     // Closing the panel only hides it; this brings it back. F9 shows a side panel in the
     // desktops' file managers and viewers. The page's panel cannot be closed.

@@ -95,7 +95,6 @@ public:
     // The picture the innermost run shows, in the export's numbering.
     int Picture() const { return controls_.Place().Picture; }
     RunControls::Menu RunMenu() const { return controls_.RunMenu(); }
-    const RunControls& Controls() const { return controls_; }
     int Depth() const { return runs_.Depth(); }
 
     // While no run is under way and no axis end is held, shows the picture a run of the typed

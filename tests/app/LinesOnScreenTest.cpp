@@ -139,7 +139,7 @@ private slots:
         QTest::keyClick(Draw3D, Qt::Key_F11);
         QTRY_COMPARE(Draw3D->size(), QSize(1280, 720));
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         // The screen holds the window's device pixels once it has painted at its new size.
         QTRY_COMPARE(ShownOnScreen().size(), QSize(1920, 1080));
         QVERIFY(Draw3D->Image->DrawsLines());
@@ -172,7 +172,7 @@ private slots:
     // the raster pixel for pixel again.
     void aResizedWindowDrawsThePieces() {
         TickDriver driver;
-        Control_Panel->Start_Button->click();
+        ClickStart();
         Draw3D->resize(800, 600);
         QTRY_VERIFY(Draw3D->Image->FillsArea());
         QTRY_COMPARE(ShownOnScreen().size(), QSize(1200, 900));
@@ -208,7 +208,7 @@ private slots:
             }
         });
         QVERIFY(Draw3D->Image->StatusLine().isEmpty());
-        Control_Panel->Start_Button->click();
+        ClickStart();
         QVERIFY(!expected.isEmpty());
         QCOMPARE(paused, expected);
         QCOMPARE(turnedOff, QString());

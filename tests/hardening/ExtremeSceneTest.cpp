@@ -56,7 +56,7 @@ void ExtremeSceneTest::initTestCase() {
 
     TickDriver ticks;
     ReportCatcher reports;
-    Control_Panel->Start_Button->click();
+    ClickStart();
     QCOMPARE(reports.Reports.size(), std::size_t{0});
     freshRun_ = RasterBytes(Draw3D->Bitmap());
 }
@@ -122,17 +122,17 @@ void ExtremeSceneTest::sceneIsReportedAndTheNextRunWorks() {
     TypeInitialTexts();
     for (const auto& [name, text] : scene)
         Control_Panel->findChild<QLineEdit*>(name)->setText(text);
-    Control_Panel->Start_Button->click();
+    ClickStart();
     QCOMPARE(reports.Reports.size(), std::size_t{1});
     const QString& reportText = reports.Reports.front().Text;
     const QRegularExpression pattern(QRegularExpression::anchoredPattern(report));
     QVERIFY2(pattern.match(reportText).hasMatch(), qPrintable(reportText));
     QCOMPARE(Control_Panel->RunDepth(), 0);
     if (firstPhaseDrawn) // Corner A started at the origin; 33 shifts of 0.188 took it along y.
-        QVERIFY2(Box[TBox::A].Y > 6.2, qPrintable(QString::number(Box[TBox::A].Y)));
+        QVERIFY2(RunBox()[TBox::A].Y > 6.2, qPrintable(QString::number(RunBox()[TBox::A].Y)));
 
     TypeInitialTexts();
-    Control_Panel->Start_Button->click();
+    ClickStart();
     QCOMPARE(reports.Reports.size(), std::size_t{1});
     QVERIFY(RasterBytes(Draw3D->Bitmap()) == freshRun_);
 }

@@ -1,10 +1,12 @@
-// The view window full screen and maximised on a 1920 x 1080 screen under openbox: the run's
-// picture centred at twice its size, every pixel a 2 x 2 square, on the dark ground, through a
+// The view window full screen and maximised on a 1920 x 1080 screen under openbox, Pixels chosen:
+// the run's picture centred at twice its size, every pixel a 2 x 2 square, on the dark ground, through a
 // whole run that repaints it part by part; then the window back at its own size and place.
 
 #include "DesktopFixture.h"
 #include "ExpectedView.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -93,6 +95,14 @@ void FullScreenTest::pictureFillsTheScreenAtTwiceItsSize() {
     DesktopSetup setup;
     setup.ScreenSize = LargeScreen;
     setup.Framed = true;
+    // Pixels chosen in the program's settings: the raster enlarged by whole numbers, not the lines.
+    QTemporaryDir configuration;
+    QVERIFY(QDir().mkpath(configuration.filePath(QStringLiteral("vexlar"))));
+    QFile settings(configuration.filePath(QStringLiteral("vexlar/vexlar.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("[view]\npixelPicture=true\n");
+    settings.close();
+    setup.Environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
     QString error;
     QVERIFY2(StartDesktop(&error, setup), qPrintable(error));
     std::optional<FramedWindow> panel;
