@@ -3,14 +3,11 @@
 // is one line element in its colour, and the axes' names stand as text when the view shows them.
 // Browsers, Inkscape and librsvg open it at any size with even lines.
 
+#include "AxisNames.h"
 #include "LinePieces.h"
 #include "ViewEngine.h"
 
 #include <string>
-
-// The names' look, which both faces give them over the picture too.
-inline constexpr int AxisNamePixelSize = 13;
-inline constexpr Color AxisNameColor{160, 0, 0};
 
 std::string PictureSvg(const ViewEngine& view, bool axisNames);
 

@@ -216,9 +216,12 @@ private slots:
         QCOMPARE(QString(x.Letter), QStringLiteral("x"));
         // The x end is (150, 350) and its axis runs down to the left.
         QVERIFY(x.X < 150 && x.Y > 350 && std::hypot(x.X - 150, x.Y - 350) > 5);
-        // The y end lies at the right edge and the z end at the top: their names stay inside.
-        QVERIFY((*places)[1].X < Size && std::abs((*places)[1].Y - 250) < 1);
-        QVERIFY((*places)[2].Y > 0 && std::abs((*places)[2].X - 250) < 1);
+        // The y end lies at the right edge and the z end at the top: their names stay inside,
+        // beside their axes, clear of the lines (row 250 and column 250).
+        const AxisNamePlace& y = (*places)[1];
+        const AxisNamePlace& z = (*places)[2];
+        QVERIFY(y.X < Size && y.X > 400 && std::abs(y.Y - 250.5) > 5);
+        QVERIFY(z.Y > 0 && z.Y < 100 && std::abs(z.X - 250.5) > 5);
     }
 };
 
