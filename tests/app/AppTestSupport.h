@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -220,6 +221,12 @@ inline int DifferingPixels(const Raster& actual, const Raster& expected) {
 }
 
 // Every byte of the raster, row after row, to compare whole pictures byte for byte.
+// The raster as an image to compare with what a screen shows: its bytes are blue, green, red.
+inline QImage ImageOf(const Raster& raster) {
+    return QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(), QImage::Format_BGR888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 inline std::vector<uint8_t> RasterBytes(const Raster& raster) {
     const uint8_t* bits = raster.Bits();
     return {bits, bits + static_cast<std::size_t>(raster.BytesPerLine()) * raster.Height()};

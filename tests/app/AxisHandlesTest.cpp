@@ -25,12 +25,6 @@
 
 namespace {
 
-QImage ImageOf(const Raster& raster) {
-    return QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(),
-                  QImage::Format_BGR888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // The picture `vexlar --export` keeps for the panel's scene as typed.
 QImage ExportedPicture() {
     return QImage::fromData(MakeRunPng(ReadPanelScene(*Control_Panel), AnimationRun::Pictures), "png")

@@ -22,12 +22,6 @@ namespace {
 
 constexpr QRgb Ground = qRgb(0x3B, 0x3B, 0x3B);
 
-QImage ImageOf(const Raster& raster) {
-    return QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(),
-                  QImage::Format_BGR888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // What the screen shows of the view window, in device pixels, as the window last painted it.
 QImage ShownOnScreen() {
     return Draw3D->screen()->grabWindow(Draw3D->winId()).toImage().convertToFormat(QImage::Format_RGB32);

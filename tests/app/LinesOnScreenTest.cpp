@@ -21,12 +21,6 @@ namespace {
 constexpr QRgb Ground = qRgb(0x3B, 0x3B, 0x3B);
 constexpr QRgb White = qRgb(255, 255, 255);
 
-QImage ImageOf(const Raster& raster) {
-    return QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(),
-                  QImage::Format_BGR888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 // The view window as it paints itself, in device pixels: its paint rendered into an image of its
 // size at its screen's scale. (The offscreen screen's grab gives only as many device pixels as the
 // window has logical ones.)

@@ -31,12 +31,6 @@
 namespace {
 
 // The raster as an image of its own, for comparisons with what the actions hand out.
-QImage ImageOf(const Raster& raster) {
-    return QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(),
-                  QImage::Format_BGR888)
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
