@@ -223,7 +223,8 @@ inline int DifferingPixels(const Raster& actual, const Raster& expected) {
 // Every byte of the raster, row after row, to compare whole pictures byte for byte.
 // The raster as an image to compare with what a screen shows: its bytes are blue, green, red.
 inline QImage ImageOf(const Raster& raster) {
-    return QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(), QImage::Format_BGR888)
+    return QImage(raster.Bits(), raster.Width(), raster.Height(), raster.BytesPerLine(),
+                  QImage::Format_BGR888)
         .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -30,7 +30,6 @@
 
 namespace {
 
-// The raster as an image of its own, for comparisons with what the actions hand out.
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
