@@ -1,6 +1,7 @@
 // The picture on the page's screen, drawn from its pieces at the device's pixels: the layout the
 // program gives for a canvas of that size, and the full screen's status line.
 
+#include "PictureSvg.h"
 #include "ProgramModel.h"
 #include "ScreenPicture.h"
 
@@ -14,7 +15,8 @@ using emscripten::val;
 
 namespace {
 
-// The lines as one flat array, five numbers a line: the two ends and the colour as 0xRRGGBB.
+// The lines as one flat array, four numbers a line (the two ends), and their colours beside it
+// as the program writes colours for the page ("#rrggbb").
 val ScreenPictureOf(ProgramModel& program, double deviceWidth, double deviceHeight, bool axisNames) {
     const ScreenPicture screen = PictureOnScreen(program.View(), deviceWidth, deviceHeight, axisNames);
     val object = val::object();
@@ -25,14 +27,15 @@ val ScreenPictureOf(ProgramModel& program, double deviceWidth, double deviceHeig
     object.set("height", screen.Height);
     object.set("lineWidth", screen.LineWidth);
     std::vector<double> flat;
-    flat.reserve(screen.Lines.size() * 5);
+    flat.reserve(screen.Lines.size() * 4);
+    val colours = val::array();
     for (const ScreenLine& line : screen.Lines) {
-        const Color colour = line.Colour;
-        flat.insert(flat.end(), {line.From.X, line.From.Y, line.To.X, line.To.Y,
-                                 double((colour.Red << 16) | (colour.Green << 8) | colour.Blue)});
+        flat.insert(flat.end(), {line.From.X, line.From.Y, line.To.X, line.To.Y});
+        colours.call<void>("push", ColorText(line.Colour));
     }
     // A copy the script keeps: the view into wasm memory would not outlive this call.
     object.set("lines", val(emscripten::typed_memory_view(flat.size(), flat.data())).call<val>("slice"));
+    object.set("colours", colours);
     object.set("namePixelSize", screen.NamePixelSize);
     val names = val::array();
     for (const ScreenAxisName& name : screen.Names) {

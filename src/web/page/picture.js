@@ -177,8 +177,8 @@ export function paintLines() {
   pen.lineWidth = screen.lineWidth;
   pen.lineCap = "square";
   const lines = screen.lines;
-  for (let at = 0; at < lines.length; at += 5) {
-    const colour = "#" + lines[at + 4].toString(16).padStart(6, "0");
+  for (let at = 0; at < lines.length; at += 4) {
+    const colour = screen.colours[at / 4];
     if (lines[at] === lines[at + 2] && lines[at + 1] === lines[at + 3]) {
       // A line of no length has no direction for its square ends: the square itself.
       pen.fillStyle = colour;
